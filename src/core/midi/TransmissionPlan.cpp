@@ -1,0 +1,64 @@
+#include "core/midi/TransmissionPlan.h"
+
+#include <limits>
+
+#include "core/midi/TransmissionEngine.h"
+#include "core/midi/VirtualClock.h"
+
+namespace corlinth {
+namespace {
+
+// The window as the plan sees it: no message box ever shows, since the port never fails.
+class PlanView final : public TransmissionView {
+  public:
+    bool messageBoxVisible() const override { return false; }
+    void setButtonCaption(std::string_view) override {}
+    void showNotice(NoticeKind, std::string_view) override {}
+    void highlightLine(const LineSelection&) override {}
+    void caretToStart() override {}
+    void caretToEnd() override {}
+    void focusWindow() override {}
+};
+
+// Any port name will do: the engine only asks that one is chosen.
+const MidiPort kPlanPort{"plan", 0};
+
+}  // namespace
+
+TransmissionPlan planTransmission(std::vector<std::string> lines,
+                                  const MessageExtractor::LineParser& parser,
+                                  const ProductRecord& product, PlatformMode mode) {
+    StepRecorder recorder;
+    PlanView view;
+    VirtualClock clock;
+    TransmissionEngine engine(recorder, clock, view, product, mode);
+    TransmissionPlan plan;
+    clock.setHandler([&](TransmissionTimer timer) {
+        recorder.beginCall(clock.now());
+        engine.timerFired(timer);
+        if (timer == TransmissionTimer::Close) {
+            plan.portClosedAtMs = clock.now();
+        }
+    });
+    engine.setTextDocument(std::move(lines), parser);
+    recorder.beginCall(clock.now());
+    engine.press(kPlanPort);
+    // Every pass ends: the document is finite and every tick takes a message from it.
+    clock.runUntilIdle(std::numeric_limits<std::int64_t>::max() / 2);
+    plan.steps = recorder.steps();
+    return plan;
+}
+
+TransmissionPlan resumedAt(const TransmissionPlan& plan, std::size_t step) {
+    const std::int64_t start = plan.steps.at(step - 1).atMs;
+    TransmissionPlan resumed;
+    resumed.steps.assign(plan.steps.begin() + static_cast<std::ptrdiff_t>(step - 1),
+                         plan.steps.end());
+    for (SentStep& s : resumed.steps) {
+        s.atMs -= start;
+    }
+    resumed.portClosedAtMs = plan.portClosedAtMs - start;
+    return resumed;
+}
+
+}  // namespace corlinth
