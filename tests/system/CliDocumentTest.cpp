@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "WindowReference.h"
+#include "core/document/EditorProfile.h"
+#include "core/document/MidiFileExport.h"
+#include "platform/FileService.h"
+
+namespace corlinth {
+namespace {
+
+using testing::runCli;
+
+struct Fixture {
+    const char* product;
+    const char* file;
+};
+
+std::string fixturePath(const char* file) {
+    return std::string(CORLINTH_TEST_DATA_DIR) + "/cli/" + file;
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The tool against the window's own calls on the same document: the lines as the editor
+// holds them after opening the file, the engine as the transmission window drives it, the
+// export as "Generate Standard MIDI File..." writes it.
+class CliAgreesWithTheWindow : public ::testing::TestWithParam<Fixture> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        lines = testing::openedLines(fixturePath(GetParam().file));
+        sent = testing::windowTransmission(lines, GetParam().product, PlatformMode::Windows);
+    }
+    QStringList args(const char* command, std::initializer_list<QString> more = {}) const {
+        QStringList list{command, "--product", GetParam().product};
+        list << q(fixturePath(GetParam().file));
+        for (const QString& m : more) {
+            list << m;
+        }
+        return list;
+    }
+    QString out(const char* name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    std::vector<std::string> lines;
+    testing::WindowTransmission sent;
+};
+
+TEST_P(CliAgreesWithTheWindow, MessagesStandInTheStepsTheEngineSendsThem) {
+    const testing::CliRun run = runCli(args("messages"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, testing::messagesText(sent));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_P(CliAgreesWithTheWindow, TheDryRunGivesTheEnginesTimes) {
+    const testing::CliRun run = runCli(args("send", {"--dry-run"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, testing::dryRunText(sent));
+}
+
+TEST_P(CliAgreesWithTheWindow, TheSyxFileHoldsTheBytesThePortReceives) {
+    const testing::CliRun run = runCli(args("export-syx", {out("settings.syx")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string expected;
+    for (const testing::SentMessage& m : sent.messages) {
+        expected.append(m.bytes.begin(), m.bytes.end());
+    }
+    EXPECT_EQ(platform::readFile(out("settings.syx").toStdString()), expected);
+}
+
+TEST_P(CliAgreesWithTheWindow, TheStandardMidiFileIsTheWindowsExport) {
+    const std::string product = GetParam().product;
+    const MidiExportProfile& profile = midiExportProfile(*editorProfile(product));
+    const MessageExtractor::LineParser parser = testing::windowParser(product);
+    const testing::CliRun run = runCli(args("export-smf", {out("settings.mid")}));
+    if (const auto refusal = midiExportRefusal(lines, profile, parser)) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, std::string(*refusal) + "\n");
+        EXPECT_FALSE(QFile::exists(out("settings.mid")));
+        return;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bytes expected = exportMidiFile(lines, profile, parser);
+    EXPECT_EQ(platform::readFile(out("settings.mid").toStdString()),
+              std::string(expected.begin(), expected.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CliAgreesWithTheWindow,
+    ::testing::Values(
+        // RTF from a word processor: bold runs, escaped braces, a 1252 character, a System
+        // Exclusive message of 146 bytes whose file form has a two-byte length.
+        Fixture{"Pirrow", "pirrow-settings.rtf"},
+        // Plain text with LF: a short message standing alone between two settings.
+        Fixture{"Gavrel", "gavrel-settings.txt"},
+        // Plain text with CRLF: a rule unit's document with MIDI Clock, which a file refuses.
+        Fixture{"Vantrel", "vantrel-clock.txt"}),
+    [](const auto& info) { return std::string(info.param.product); });
+
+}  // namespace
+}  // namespace corlinth
