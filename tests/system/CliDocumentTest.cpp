@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "WindowReference.h"
 #include "core/document/EditorProfile.h"
 #include "core/document/MidiFileExport.h"
+#include "core/document/RtfWriter.h"
+#include "core/document/VersionOneImport.h"
+#include "core/products/TextCatalogue.h"
 #include "platform/FileService.h"
 
 namespace corlinth {
@@ -105,6 +110,37 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain text with CRLF: a rule unit's document with MIDI Clock, which a file refuses.
         Fixture{"Vantrel", "vantrel-clock.txt"}),
     [](const auto& info) { return std::string(info.param.product); });
+
+// The window's `importit` followed by Save As: the same document, written the same way, in
+// either platform mode (the edit hints and the font differ).
+TEST(CliImport, WritesTheDocumentTheWindowImports) {
+    QTemporaryDir dir;
+    const std::string in = fixturePath("pirrow-version1.mid");
+    const std::optional<std::string> file = platform::readFile(in);
+    ASSERT_TRUE(file);
+    const VersionOneProduct* part = textCatalogue("Pirrow")->versionOneProduct();
+    ASSERT_NE(part, nullptr);
+    for (const PlatformMode mode : {PlatformMode::Windows, PlatformMode::Mac}) {
+        const QString out = dir.filePath(mode == PlatformMode::Mac ? "mac.rtf" : "windows.rtf");
+        QStringList arguments{"import-v1", "--product", "Pirrow", q(in), out};
+        if (mode == PlatformMode::Mac) {
+            arguments << "--mac-mode";
+        }
+        const testing::CliRun run = runCli(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+
+        const VersionOneImport imported = importVersionOneFile(
+            std::span(reinterpret_cast<const Byte*>(file->data()), file->size()), *part, mode);
+        ASSERT_TRUE(imported.document) << imported.message;
+        const FontSpec font = editorFont(mode);
+        EXPECT_EQ(platform::readFile(out.toStdString()),
+                  writeRtf(*imported.document, font.family, font.pointSize));
+        // The old notes come below the settings, and the hints are the mode's own.
+        const std::vector<std::string> lines = testing::openedLines(out.toStdString());
+        EXPECT_NE(std::ranges::find(lines, "{ Sustain pedal setup }"), lines.end());
+        EXPECT_NE(lines[1].find(editHintSuffix(mode)), std::string::npos) << lines[1];
+    }
+}
 
 }  // namespace
 }  // namespace corlinth

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "CliRun.h"
-#include "core/products/TextCatalogue.h"
 #include "platform/FileService.h"
 
 namespace corlinth {
@@ -125,10 +124,7 @@ TEST(CliErrors, ImportRefusesAFileThatIsNoVersionOneFile) {
         0);
     const CliRun run = runCli({"import-v1", "--product", "Pirrow", exported, document});
     EXPECT_EQ(run.exitCode, 1);
-    const TextCatalogue* catalogue = textCatalogue("Pirrow");
-    const bool imports = catalogue != nullptr && catalogue->versionOneProduct() != nullptr;
-    EXPECT_EQ(run.err, imports ? "Not a valid Pirrow file.\n"
-                               : "Pirrow files of the first version cannot be imported.\n");
+    EXPECT_EQ(run.err, "Not a valid Pirrow file.\n");
     EXPECT_FALSE(QFile::exists(document));
 }
 
