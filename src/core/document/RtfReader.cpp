@@ -27,6 +27,47 @@ struct GroupState {
     int unicodeSkip = 1;
 };
 
+// The characters at which the editor's text box starts a new line when it is given a line's
+// text: CR, LF (a CR LF pair once), the paragraph separator U+2029 and the two frame marks
+// U+FDD0 and U+FDD1. A document read with one of them inside a line would be one line here and
+// two in the window, and the window's sending and export would disagree with the tool's.
+constexpr std::array<std::string_view, 6> kEditorLineBreaks{
+    "\r\n", "\r", "\n", "\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91"};
+
+// Breaks the lines at those characters, run by run, as the text box does.
+std::vector<RichLine> breakLinesAsTheEditorDoes(std::vector<RichLine> lines) {
+    std::vector<RichLine> out;
+    out.reserve(lines.size());
+    for (RichLine& line : lines) {
+        RichLine current;
+        for (const TextRun& run : line.runs) {
+            std::string_view rest = run.text;
+            for (std::size_t i = 0; i < rest.size();) {
+                const char c = rest[i];
+                const bool mayBreak = c == '\r' || c == '\n' || c == '\xE2' || c == '\xEF';
+                const auto found =
+                    mayBreak ? std::ranges::find_if(kEditorLineBreaks,
+                                                    [&](std::string_view b) {
+                                                        return rest.substr(i).starts_with(b);
+                                                    })
+                             : kEditorLineBreaks.end();
+                if (found == kEditorLineBreaks.end()) {
+                    ++i;
+                    continue;
+                }
+                current.append(rest.substr(0, i), run.bold);
+                out.push_back(std::move(current));
+                current = RichLine{};
+                rest.remove_prefix(i + found->size());
+                i = 0;
+            }
+            current.append(rest, run.bold);
+        }
+        out.push_back(std::move(current));
+    }
+    return out;
+}
+
 class RtfParser {
   public:
     explicit RtfParser(std::string_view in) : m_in(in) {}
@@ -83,7 +124,7 @@ class RtfParser {
         }
         flushSurrogate(state);
         m_lines.push_back(std::move(m_current));
-        result.document.lines = std::move(m_lines);
+        result.document.lines = breakLinesAsTheEditorDoes(std::move(m_lines));
         result.complete = closed;
         return result;
     }
@@ -298,26 +339,10 @@ DocumentReading readPlainText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    const std::string text = isValidUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    RichLine whole;
+    whole.append(isValidUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes), false);
     DocumentReading result;
-    RichLine current;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            current.append(line, false);
-            result.document.lines.push_back(std::move(current));
-            current = RichLine{};
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            line.push_back(c);
-        }
-    }
-    current.append(line, false);
-    result.document.lines.push_back(std::move(current));
+    result.document.lines = breakLinesAsTheEditorDoes({std::move(whole)});
     return result;
 }
 

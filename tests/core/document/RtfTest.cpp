@@ -151,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "bc"},
                      true},
         FragmentCase{"RawLineBreaksAreIgnored", "{\\rtf1 a\r\nb\nc}", {"abc"}, true},
+        // Characters at which the editor's text box breaks a line break it here as well, so
+        // that the window and the command-line tool read the same lines.
+        FragmentCase{"EscapedLineBreaksBreakTheLine",
+                     "{\\rtf1 F0 F7\\'0dB0 07 00\\'0d\\'0a90 3C 40\\u8233?C0 05\\u-560?x\\par y}",
+                     {"F0 F7", "B0 07 00", "90 3C 40", "C0 05", "x", "y"},
+                     true},
+        FragmentCase{
+            "ACrLfPairSplitByBoldBreaksTwice", "{\\rtf1 a\\'0d{\\b \\'0ab}}", {"a", "", "b"}, true},
         FragmentCase{"HiddenText", "{\\rtf1 a{\\v hidden}b\\v c\\v0 d}", {"abd"}, true},
         FragmentCase{"BinaryData", "{\\rtf1 a{\\bin3 }}}b}}", {"ab"}, true},
         FragmentCase{"HugeBinaryLength", "{\\rtf1 a\\bin99999999999 b}", {"a"}, false},
@@ -196,6 +204,10 @@ TEST(PlainText, SplitsAtEveryKindOfLineBreakAndGuessesTheEncoding) {
              {"CrLf", "F0 00 F7\r\n{ c }\r\n", {"F0 00 F7", "{ c }", ""}},
              {"Lf", "a\nb", {"a", "b"}},
              {"Cr", "a\rb\r", {"a", "b", ""}},
+             {"ParagraphSeparator",
+              "a\xE2\x80\xA9"
+              "b\r\n\r\nc",
+              {"a", "b", "", "c"}},
              {"Utf8", "caf\xC3\xA9", {"caf\xC3\xA9"}},
              {"Utf8Bom",
               "\xEF\xBB\xBF"
