@@ -19,6 +19,7 @@
 #include "core/document/RtfReader.h"
 #include "core/document/RtfWriter.h"
 #include "core/document/VersionOneImport.h"
+#include "core/midi/TransmissionEngine.h"
 #include "core/products/TextCatalogue.h"
 #include "gui/document/DocumentText.h"
 #include "gui/document/EditorEnvironment.h"
@@ -680,12 +681,9 @@ void TextEditorWindow::generateMidiFile() {
     showQuestion(ExportFile, q(smfWarningText()));
 }
 
+// The same reading of the lines as the transmission and the command-line tool.
 MessageExtractor::LineParser TextEditorWindow::lineParser() const {
-    if (m_catalogue) {
-        const TextCatalogue* catalogue = m_catalogue;
-        return [catalogue](std::string_view line) { return catalogue->bytesForSending(line); };
-    }
-    return &parseLine;
+    return sendingParser(m_catalogue);
 }
 
 void TextEditorWindow::saveas() {
