@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain text with LF: a short message standing alone between two settings.
         Fixture{"Gavrel", "gavrel-settings.txt"},
         // Plain text with CRLF: a rule unit's document with MIDI Clock, which a file refuses.
-        Fixture{"Vantrel", "vantrel-clock.txt"}),
+        Fixture{"Vantrel", "vantrel-clock.txt"},
+        // RTF with CR, CR LF, U+2029 and a frame mark inside its lines, where the editor
+        // breaks them.
+        Fixture{"Kelto", "escaped-line-breaks.rtf"}),
     [](const auto& info) { return std::string(info.param.product); });
 
 // The window's `importit` followed by Save As: the same document, written the same way, in
