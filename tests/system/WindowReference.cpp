@@ -3,6 +3,7 @@
 #include "core/app/ProductRegistry.h"
 #include "core/document/RtfReader.h"
 #include "core/midi/TransmissionEngine.h"
+#include "core/midi/TransmissionPlan.h"
 #include "core/midi/VirtualClock.h"
 #include "core/products/TextCatalogue.h"
 #include "platform/FileService.h"
@@ -34,17 +35,6 @@ class TimedPort final : public MidiOutput {
     bool m_open = false;
 };
 
-class QuietView final : public TransmissionView {
-  public:
-    bool messageBoxVisible() const override { return false; }
-    void setButtonCaption(std::string_view) override {}
-    void showNotice(NoticeKind, std::string_view) override {}
-    void highlightLine(const LineSelection&) override {}
-    void caretToStart() override {}
-    void caretToEnd() override {}
-    void focusWindow() override {}
-};
-
 // The messages in groups of equal times.
 std::vector<std::vector<const SentMessage*>> groups(const WindowTransmission& sent) {
     std::vector<std::vector<const SentMessage*>> out;
@@ -73,7 +63,7 @@ WindowTransmission windowTransmission(const std::vector<std::string>& lines,
     WindowTransmission sent;
     VirtualClock clock;
     TimedPort port(clock, sent);
-    QuietView view;
+    QuietTransmissionView view;
     TransmissionEngine engine(port, clock, view, *findProduct(product), mode);
     clock.setHandler([&](TransmissionTimer timer) { engine.timerFired(timer); });
     engine.setTextDocument(lines, windowParser(product));

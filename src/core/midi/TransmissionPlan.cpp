@@ -8,18 +8,6 @@
 namespace corlinth {
 namespace {
 
-// The window as the plan sees it: no message box ever shows, since the port never fails.
-class PlanView final : public TransmissionView {
-  public:
-    bool messageBoxVisible() const override { return false; }
-    void setButtonCaption(std::string_view) override {}
-    void showNotice(NoticeKind, std::string_view) override {}
-    void highlightLine(const LineSelection&) override {}
-    void caretToStart() override {}
-    void caretToEnd() override {}
-    void focusWindow() override {}
-};
-
 // Any port name will do: the engine only asks that one is chosen.
 const MidiPort kPlanPort{"plan", 0};
 
@@ -29,7 +17,7 @@ TransmissionPlan planTransmission(std::vector<std::string> lines,
                                   const MessageExtractor::LineParser& parser,
                                   const ProductRecord& product, PlatformMode mode) {
     StepRecorder recorder;
-    PlanView view;
+    QuietTransmissionView view;
     VirtualClock clock;
     TransmissionEngine engine(recorder, clock, view, product, mode);
     TransmissionPlan plan;

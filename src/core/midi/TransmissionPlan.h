@@ -9,6 +9,7 @@
 #include "core/app/ProductRegistry.h"
 #include "core/document/Extraction.h"
 #include "core/midi/StepRecorder.h"
+#include "core/midi/TransmissionView.h"
 
 namespace corlinth {
 
@@ -20,6 +21,19 @@ struct TransmissionPlan {
     std::vector<SentStep> steps;
     // When the port is closed again after the last step: how long the whole press takes.
     std::int64_t portClosedAtMs = 0;
+};
+
+// A window that shows nothing and never has a message up: what a transmission that is only
+// worked out, not watched, reports to.
+class QuietTransmissionView final : public TransmissionView {
+  public:
+    bool messageBoxVisible() const override { return false; }
+    void setButtonCaption(std::string_view) override {}
+    void showNotice(NoticeKind, std::string_view) override {}
+    void highlightLine(const LineSelection&) override {}
+    void caretToStart() override {}
+    void caretToEnd() override {}
+    void focusWindow() override {}
 };
 
 TransmissionPlan planTransmission(std::vector<std::string> lines,
