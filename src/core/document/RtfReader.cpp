@@ -35,22 +35,28 @@ constexpr std::array<std::string_view, 6> kEditorLineBreaks{
     "\r\n", "\r", "\n", "\xE2\x80\xA9", "\xEF\xB7\x90", "\xEF\xB7\x91"};
 
 // Breaks the lines at those characters, run by run, as the text box does.
+constexpr std::string_view kBreakStarts = "\r\n\xE2\xEF";
+
+// Breaks the lines at those characters, run by run, as the text box does. Lines without any
+// are passed on as they are.
 std::vector<RichLine> breakLinesAsTheEditorDoes(std::vector<RichLine> lines) {
     std::vector<RichLine> out;
     out.reserve(lines.size());
     for (RichLine& line : lines) {
+        if (std::ranges::none_of(line.runs, [](const TextRun& run) {
+                return run.text.find_first_of(kBreakStarts) != std::string::npos;
+            })) {
+            out.push_back(std::move(line));
+            continue;
+        }
         RichLine current;
         for (const TextRun& run : line.runs) {
             std::string_view rest = run.text;
-            for (std::size_t i = 0; i < rest.size();) {
-                const char c = rest[i];
-                const bool mayBreak = c == '\r' || c == '\n' || c == '\xE2' || c == '\xEF';
-                const auto found =
-                    mayBreak ? std::ranges::find_if(kEditorLineBreaks,
-                                                    [&](std::string_view b) {
-                                                        return rest.substr(i).starts_with(b);
-                                                    })
-                             : kEditorLineBreaks.end();
+            for (std::size_t i = rest.find_first_of(kBreakStarts); i != std::string_view::npos;
+                 i = rest.find_first_of(kBreakStarts, i)) {
+                const auto found = std::ranges::find_if(kEditorLineBreaks, [&](std::string_view b) {
+                    return rest.substr(i).starts_with(b);
+                });
                 if (found == kEditorLineBreaks.end()) {
                     ++i;
                     continue;
@@ -339,10 +345,21 @@ DocumentReading readPlainText(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
-    RichLine whole;
-    whole.append(isValidUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes), false);
+    const std::string text = isValidUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    std::vector<RichLine> lines;
+    std::string_view rest = text;
+    for (std::size_t end; (end = rest.find_first_of("\r\n")) != std::string_view::npos;) {
+        RichLine line;
+        line.append(rest.substr(0, end), false);
+        lines.push_back(std::move(line));
+        const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+        rest.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    RichLine last;
+    last.append(rest, false);
+    lines.push_back(std::move(last));
     DocumentReading result;
-    result.document.lines = breakLinesAsTheEditorDoes({std::move(whole)});
+    result.document.lines = breakLinesAsTheEditorDoes(std::move(lines));
     return result;
 }
 
