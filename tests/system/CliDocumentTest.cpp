@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <vector>
@@ -109,10 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"Gavrel", "gavrel-settings.txt"},
         // Plain text with CRLF: a rule unit's document with MIDI Clock, which a file refuses.
         Fixture{"Vantrel", "vantrel-clock.txt"},
+        // A rule unit's settings with event lines that hold placeholders.
+        Fixture{"Vantrel", "vantrel-rules.txt"},
         // RTF with CR, CR LF, U+2029 and a frame mark inside its lines, where the editor
         // breaks them.
         Fixture{"Kelto", "escaped-line-breaks.rtf"}),
-    [](const auto& info) { return std::string(info.param.product); });
+    [](const auto& info) {
+        std::string name = info.param.file;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
+// The rule units' placeholders go out, and are printed, as 00.
+TEST(CliMessages, PrintsPlaceholdersAsZero) {
+    const testing::CliRun run =
+        runCli({"messages", "--product", "Vantrel", q(fixturePath("vantrel-rules.txt"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "F0 00 00 50 29 00 F7\n--\nF0 00 00 50 29 10 00 7F F7\n90 00 00\n--\n"
+              "F0 00 00 50 29 11 01 F7\nB0 07 00\n");
+}
 
 // The window's `importit` followed by Save As: the same document, written the same way, in
 // either platform mode (the edit hints and the font differ).
