@@ -27,6 +27,10 @@ struct Fixture {
     const char* file;
 };
 
+void PrintTo(const Fixture& f, std::ostream* os) {
+    *os << f.product << " " << f.file;
+}
+
 std::string fixturePath(const char* file) {
     return std::string(CORLINTH_TEST_DATA_DIR) + "/cli/" + file;
 }

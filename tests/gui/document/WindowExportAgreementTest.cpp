@@ -22,6 +22,10 @@ struct Fixture {
     const char* file;
 };
 
+void PrintTo(const Fixture& f, std::ostream* os) {
+    *os << f.product << " " << f.file;
+}
+
 class WindowExportAgreement : public ::testing::TestWithParam<Fixture> {};
 
 // The command-line tool reads a document and exports it through these core calls; the
