@@ -9,13 +9,14 @@ namespace {
 
 constexpr std::size_t kPartFullAfter = 224;
 
-bool closedPulse(int pulseEntry) {
-    return pulseEntry < 2;  // the CLOSED pulses come before the OPEN ones
+std::string pulse(bool closed, std::string_view duration) {
+    return std::string(pulseStart(closed)) + std::string(kPulseOf) + std::string(duration) +
+           std::string(kPulseDuration);
 }
 
-std::string pulse(int pulseEntry, std::string_view duration) {
-    return std::string(pulseStart(closedPulse(pulseEntry))) + std::string(kPulseOf) +
-           std::string(duration) + std::string(kPulseDuration);
+// Of the Note and Control Change pulse entries 4 to 7, the first two close the relay.
+bool closedPulse(int entry) {
+    return entry < 6;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ std::string noteBody(int entry, int note, std::string_view channel, std::string_
         body = kStates[static_cast<std::size_t>(entry)];
     } else {
         // Pulses on Note-On for the even entries, on Note-Off for the odd ones.
-        body = pulse((entry - 4) / 2, duration) +
+        body = pulse(closedPulse(entry), duration) +
                (entry % 2 == 0 ? "on receipt of Note-On #" : "on receipt of Note-Off #");
     }
     return body + std::to_string(note) + std::string(channel);
@@ -64,7 +65,7 @@ std::string controlBody(int entry, int controller, std::string_view channel, int
             return "OPEN when the value of Control Change #" + number + " is above or equal to " +
                    value + ", and CLOSE when it is below";
         default:
-            return pulse((entry - 4) / 2, duration) + "when the value of Control Change #" +
+            return pulse(closedPulse(entry), duration) + "when the value of Control Change #" +
                    number +
                    (entry % 2 == 0 ? " crosses above a value of " : " crosses below a value of ") +
                    value;
@@ -81,7 +82,7 @@ std::string sysexBody(int entry, std::string_view trigger, std::string_view dura
             start = "OPEN ";
             break;
         default:
-            start = pulse(entry - 2, duration);
+            start = pulse(entry == 2, duration);
             break;
     }
     return start + "when the System Exclusive message " + std::string(trigger) + " is received";

@@ -250,9 +250,13 @@ class Walk {
             FormChoices c = defaultChoices(form(role));
             const int channel = channelItem(event->channel);
             c.setItem(relay::kModeField, event->mode);
-            c.setItem(note ? relay::kNoteField : relay::kControlField, event->number);
             c.setItem(relay::kChannelField, channel);
-            c.setItem(relay::kThresholdField, kImportedThreshold);
+            if (note) {
+                c.setItem(relay::kNoteField, event->number);
+            } else {
+                c.setItem(relay::kControlField, event->number);
+                c.setItem(relay::kThresholdField, kImportedThreshold);
+            }
             const std::string words = relay::channelWords(channel, false);
             const std::string body = note ? relay::noteBody(event->mode, event->number, words, "")
                                           : relay::controlBody(event->mode, event->number, words,
