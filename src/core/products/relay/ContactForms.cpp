@@ -51,107 +51,126 @@ bool carries(const Bytes& line, std::size_t position) {
     return position < line.size() && line[position] != 0xF7;
 }
 
-}  // namespace
+// What tells the Note and Control Change dialogs apart.
+struct Contact {
+    Byte command;
+    std::string_view role;
+    std::string_view what;
+    std::string_view heading;
+    std::string_view numberField;
+    std::string_view numberCaption;
+    const std::vector<std::string>& (*numbers)();
+    int defaultNumber;
+    bool threshold;  // entries 2 to 7 carry a threshold after the channel
+    std::vector<std::string> modes;
+};
 
-SettingForm noteForm(const RelayProfile& profile) {
+const Contact kNote{0x01,
+                    "Note",
+                    "Note Setting",
+                    " respond to a Note message...",
+                    kNoteField,
+                    "Note Number:",
+                    noteItems,
+                    kDefaultNote,
+                    false,
+                    {"relay OPENS on receipt of above Note-On or Note-Off",
+                     "relay CLOSES on receipt of above Note-On or Note-Off",
+                     "relay CLOSES on receipt of above Note-On, OPENS on receipt of Note-Off",
+                     "relay OPENS on receipt of above Note-On, CLOSES on receipt of Note-Off",
+                     "relay produces a CLOSED pulse on receipt of the above Note-On",
+                     "relay produces a CLOSED pulse on receipt of the above Note-Off",
+                     "relay produces an OPEN pulse on receipt of the above Note-On",
+                     "relay produces an OPEN pulse on receipt of the above Note-Off"}};
+
+// The second entry has always ended in a blank.
+const Contact kControl{
+    0x02,
+    "Control",
+    "Control Change Setting",
+    " respond to a Control Change message...",
+    kControlField,
+    "Control Number:",
+    controllerItems,
+    kDefaultController,
+    true,
+    {"relay OPENS for all values of the Control Change message",
+     "relay CLOSES for all values of the Control Change message ",
+     "relay CLOSES above the threshold, OPENS below the threshold",
+     "relay OPENS above the threshold, CLOSES below the threshold",
+     "relay produces a CLOSED pulse when Control value crosses above the threshold",
+     "relay produces a CLOSED pulse when Control value crosses below the threshold",
+     "relay produces an OPEN pulse when Control value crosses above the threshold",
+     "relay produces an OPEN pulse when Control value crosses below the threshold"}};
+
+// The mode byte, the number, the channel, the threshold where the entry has one, the duration
+// for the pulse entries.
+SettingForm contactForm(const RelayProfile& profile, const Contact& contact) {
     PulseDialog dialog;
-    dialog.role = "Note";
-    dialog.what = "Note Setting";
-    dialog.heading = heading(profile, " respond to a Note message...");
-    dialog.fields = {listField(std::string(kNoteField), "Note Number:", noteItems(), kDefaultNote),
+    dialog.role = contact.role;
+    dialog.what = contact.what;
+    dialog.heading = heading(profile, contact.heading);
+    dialog.fields = {listField(std::string(contact.numberField), std::string(contact.numberCaption),
+                               contact.numbers(), contact.defaultNumber),
                      channelField(std::string(kChannelField))};
-    dialog.modes = {"relay OPENS on receipt of above Note-On or Note-Off",
-                    "relay CLOSES on receipt of above Note-On or Note-Off",
-                    "relay CLOSES on receipt of above Note-On, OPENS on receipt of Note-Off",
-                    "relay OPENS on receipt of above Note-On, CLOSES on receipt of Note-Off",
-                    "relay produces a CLOSED pulse on receipt of the above Note-On",
-                    "relay produces a CLOSED pulse on receipt of the above Note-Off",
-                    "relay produces an OPEN pulse on receipt of the above Note-On",
-                    "relay produces an OPEN pulse on receipt of the above Note-Off"};
+    if (contact.threshold) {
+        dialog.fields.push_back(
+            valueField(std::string(kThresholdField), "Threshold:", kDefaultThreshold));
+        dialog.fieldFromMode = kThresholdField;
+        dialog.fieldFromModeEntry = kFirstThresholdMode;
+    }
+    dialog.modes = contact.modes;
     dialog.defaultMode = 2;
     dialog.firstPulseMode = kContactPulses;
     dialog.notes = {limitText(profile, kNoteLimit)};
     SettingForm form = pulseForm(profile, std::move(dialog));
 
-    form.encode = [profile](const FormChoices& c) {
+    const Contact* words = &contact;
+    form.encode = [profile, words](const FormChoices& c) {
         const int mode = c.item(kModeField);
-        const int note = c.item(kNoteField);
-        Bytes data{contactModeByte(mode), static_cast<Byte>(note),
+        const int number = c.item(words->numberField);
+        Bytes data{contactModeByte(mode), static_cast<Byte>(number),
                    channelByte(c.item(kChannelField))};
+        const bool threshold = words->threshold && mode >= kFirstThresholdMode;
+        if (threshold) {
+            data.push_back(static_cast<Byte>(c.item(kThresholdField)));
+        }
         const std::string duration = appendDuration(c, kContactPulses, data);
-        return handover(profile, 0x01, c, data,
-                        noteBody(mode, note, channelWords(c.item(kChannelField)), duration));
+        const std::string channel = channelWords(c.item(kChannelField));
+        return handover(profile, words->command, c, data,
+                        words->threshold
+                            ? controlBody(mode, number, channel, c.item(kThresholdField), duration)
+                            : noteBody(mode, number, channel, duration));
     };
-    form.decode = [profile](const ParsedSetting& setting, FormChoices& c) {
+    form.decode = [profile, words](const ParsedSetting& setting, FormChoices& c) {
         const SettingReader reader(setting.bytes);
         decodeRelay(profile, reader, c);
         const std::size_t at = profile.dataStart();
-        const bool pulse = carries(setting.bytes, at + 3);
+        // A pulse has a byte after the channel, and after the threshold where there is one.
+        std::size_t duration = at + 3;
+        if (words->threshold && carries(setting.bytes, duration)) {
+            decodeValue(reader, duration, c, kThresholdField);
+            ++duration;
+        }
+        const bool pulse = carries(setting.bytes, at + 3) && carries(setting.bytes, duration);
         c.setItem(kModeField, modeCode(reader, at) + (pulse ? kContactPulses : 0));
-        decodeValue(reader, at + 1, c, kNoteField);
+        decodeValue(reader, at + 1, c, words->numberField);
         decodeChannel(reader, at + 2, c, kChannelField);
         if (pulse) {
-            decodeDuration(reader, at + 3, c);
+            decodeDuration(reader, duration, c);
         }
     };
     return form;
 }
 
-SettingForm controlForm(const RelayProfile& profile) {
-    PulseDialog dialog;
-    dialog.role = "Control";
-    dialog.what = "Control Change Setting";
-    dialog.heading = heading(profile, " respond to a Control Change message...");
-    dialog.fields = {listField(std::string(kControlField), "Control Number:", controllerItems(),
-                               kDefaultController),
-                     channelField(std::string(kChannelField)),
-                     valueField(std::string(kThresholdField), "Threshold:", kDefaultThreshold)};
-    // The second entry has always ended in a blank.
-    dialog.modes = {"relay OPENS for all values of the Control Change message",
-                    "relay CLOSES for all values of the Control Change message ",
-                    "relay CLOSES above the threshold, OPENS below the threshold",
-                    "relay OPENS above the threshold, CLOSES below the threshold",
-                    "relay produces a CLOSED pulse when Control value crosses above the threshold",
-                    "relay produces a CLOSED pulse when Control value crosses below the threshold",
-                    "relay produces an OPEN pulse when Control value crosses above the threshold",
-                    "relay produces an OPEN pulse when Control value crosses below the threshold"};
-    dialog.defaultMode = 2;
-    dialog.firstPulseMode = kContactPulses;
-    dialog.notes = {limitText(profile, kNoteLimit)};
-    dialog.fieldFromMode = kThresholdField;
-    dialog.fieldFromModeEntry = kFirstThresholdMode;
-    SettingForm form = pulseForm(profile, std::move(dialog));
+}  // namespace
 
-    form.encode = [profile](const FormChoices& c) {
-        const int mode = c.item(kModeField);
-        const int controller = c.item(kControlField);
-        const int threshold = c.item(kThresholdField);
-        Bytes data{contactModeByte(mode), static_cast<Byte>(controller),
-                   channelByte(c.item(kChannelField))};
-        if (mode >= kFirstThresholdMode) {
-            data.push_back(static_cast<Byte>(threshold));
-        }
-        const std::string duration = appendDuration(c, kContactPulses, data);
-        return handover(profile, 0x02, c, data,
-                        controlBody(mode, controller, channelWords(c.item(kChannelField)),
-                                    threshold, duration));
-    };
-    form.decode = [profile](const ParsedSetting& setting, FormChoices& c) {
-        const SettingReader reader(setting.bytes);
-        decodeRelay(profile, reader, c);
-        const std::size_t at = profile.dataStart();
-        const bool pulse = carries(setting.bytes, at + 3) && carries(setting.bytes, at + 4);
-        c.setItem(kModeField, modeCode(reader, at) + (pulse ? kContactPulses : 0));
-        decodeValue(reader, at + 1, c, kControlField);
-        decodeChannel(reader, at + 2, c, kChannelField);
-        if (carries(setting.bytes, at + 3)) {
-            decodeValue(reader, at + 3, c, kThresholdField);
-        }
-        if (pulse) {
-            decodeDuration(reader, at + 4, c);
-        }
-    };
-    return form;
+SettingForm noteForm(const RelayProfile& profile) {
+    return contactForm(profile, kNote);
+}
+
+SettingForm controlForm(const RelayProfile& profile) {
+    return contactForm(profile, kControl);
 }
 
 SettingForm sysexForm(const RelayProfile& profile) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/VersionOneFileBuilder.h"
 #include "RelayTestSupport.h"
 #include "core/document/SettingLine.h"
 #include "core/document/VersionOneImport.h"
@@ -11,10 +12,10 @@
 namespace corlinth {
 namespace {
 
-// A version 1 Tessol file as the first version wrote it: the MIDI file header, time signature,
-// tempo and the 28-byte copyright notice, a zero delta and the text event with the user's
-// notes, then the delta 02 (or the sustain-off controller and its delta), the clear-all event
-// and the records, each after its delta, up to the end of track.
+using testing::concat;
+
+// A version 1 Tessol file: after the notes the delta 02 (or the sustain-off controller and its
+// delta), the clear-all event and the records, each after its delta, up to the end of track.
 struct TessolFile {
     Bytes records;  // from the first delta after the clear-all event to the end of track
     bool controller = false;
@@ -22,30 +23,14 @@ struct TessolFile {
     std::string notes = "Organ swell relay\r\nfor the Easter service";
 
     Bytes bytes() const {
-        Bytes track{0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08, 0x00, 0xFF,
-                    0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x02, 0x1C};
-        const std::string notice = "(c) Quarnell, version one   ";
-        track.insert(track.end(), notice.begin(), notice.end());
-        track.insert(track.end(), {0x00, 0xFF, 0x01});
-        const Bytes length = variableLengthQuantity(static_cast<std::uint32_t>(notes.size()));
-        track.insert(track.end(), length.begin(), length.end());
-        track.insert(track.end(), notes.begin(), notes.end());
+        Bytes all;
         if (controller) {
             // The controller event comes between the delta at 37 and the clear-all event.
-            track.insert(track.end(), {clear[0], 0xB0, 0x40, 0x00});
+            all = {clear[0], 0xB0, 0x40, 0x00};
         }
-        track.insert(track.end(), clear.begin(), clear.end());
-        track.insert(track.end(), records.begin(), records.end());
-
-        Bytes file{'M',  'T',  'h',  'd',  0x00, 0x00, 0x00, 0x06, 0x00,
-                   0x00, 0x00, 0x01, 0x00, 0x60, 'M',  'T',  'r',  'k'};
-        const auto size = static_cast<std::uint32_t>(track.size());
-        for (const int shift : {24, 16, 8, 0}) {
-            file.push_back(static_cast<Byte>(size >> shift));
-        }
-        file.insert(file.end(), track.begin(), track.end());
-        EXPECT_EQ(notice.size(), 28u);
-        return file;
+        all.insert(all.end(), clear.begin(), clear.end());
+        all.insert(all.end(), records.begin(), records.end());
+        return testing::versionOneFile(notes, all);
     }
 };
 
@@ -86,14 +71,6 @@ Bytes sysex(Byte delta, Byte action, const Bytes& data) {
     event.insert(event.end(), data.begin(), data.end());
     event.push_back(0xF7);
     return event;
-}
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
 }
 
 const VersionOneProduct& tessol() {
