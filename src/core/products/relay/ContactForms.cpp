@@ -3,6 +3,7 @@
 #include "core/products/common/FormFields.h"
 #include "core/products/common/MidiLists.h"
 #include "core/products/common/SysexEntry.h"
+#include "core/products/common/SysexPopup.h"
 #include "core/products/relay/RelayComments.h"
 #include "core/products/relay/RelayForms.h"
 
@@ -217,6 +218,7 @@ SettingForm sysexForm(const RelayProfile& profile) {
         }
         c.setText(kTriggerField, entryFromSecondLine(setting.secondLine));
     };
+    attachSysexEntryPopup(form, kTriggerField);
     return form;
 }
 

@@ -58,15 +58,12 @@ SettingForm pulseForm(const RelayProfile& profile, PulseDialog dialog) {
     form.fields = withRelay(profile, std::move(fields));
     form.notes = std::move(dialog.notes);
 
-    std::vector<std::string> names;
-    for (const FormField& field : form.fields) {
-        names.push_back(field.name);
-    }
     const int firstPulse = dialog.firstPulseMode;
     const std::string fromMode(dialog.fieldFromMode);
     const int fromModeEntry = dialog.fieldFromModeEntry;
     // The two duration lists share one place and show for the pulse modes only.
-    form.visibility = [names, firstPulse, fromMode, fromModeEntry](const FormChoices& c) {
+    form.visibility = [names = fieldNames(form), firstPulse, fromMode,
+                       fromModeEntry](const FormChoices& c) {
         const bool pulse = isPulseMode(c, firstPulse);
         const bool longShown = DurationLists::longListShown(c.item(kShortDurationField));
         std::vector<bool> shown;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
 
 #include "RelayTestSupport.h"
 #include "core/app/ProductRegistry.h"
@@ -415,6 +418,51 @@ TEST(RelayCatalogue, ProgramGridButtonsNumberingAndTheOneTimeReset) {
     EXPECT_EQ(tessol.item("ComboBoxMode"), 0);
     // The other dialogs have no reset.
     EXPECT_FALSE(relayForm("TTessolNote").reset.apply);
+}
+
+// The trigger field is filled through the entry popup: at once when the dialog comes up with
+// the field empty, where Cancel closes the dialog too, or by a click, where Cancel keeps the
+// text.
+TEST(RelayCatalogue, TriggerFieldIsFilledThroughTheEntryPopup) {
+    for (const auto& [window, popup] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"TTessolSysex", "TTessolSysPop"}, {"TBrannicSysex", "TBrannicSysPop"}}) {
+        const SettingForm& form = relayForm(window);
+        EXPECT_EQ(form.popup.windowName, popup);
+        EXPECT_EQ(form.popup.caption, "Enter System Exclusive Message");
+        EXPECT_EQ(form.popup.lines,
+                  std::vector<std::string>{"Enter System Exclusive message in the form F0 ... F7"});
+
+        FormChoices c = defaultChoices(form);
+        EXPECT_EQ(popupRequest(form, c, kFormActivated), (PopupRequest{"Edit1", 4, ""}));
+        EXPECT_EQ(completePopup(form, c, 4, std::nullopt), AfterPopup::Close);
+        EXPECT_EQ(completePopup(form, c, 4, "F0 7F 01 F7"), AfterPopup::Stay);
+        EXPECT_EQ(c.text("Edit1"), "F0 7F 01 F7");
+
+        EXPECT_EQ(popupRequest(form, c, kFormActivated), std::nullopt);
+        EXPECT_EQ(popupRequest(form, c, "ComboBoxMode"), std::nullopt);
+        EXPECT_EQ(popupRequest(form, c, "Edit1"), (PopupRequest{"Edit1", 5, "F0 7F 01 F7"}));
+        EXPECT_EQ(completePopup(form, c, 5, std::nullopt), AfterPopup::Stay);
+        EXPECT_EQ(c.text("Edit1"), "F0 7F 01 F7");
+        EXPECT_EQ(completePopup(form, c, 5, "F0 00 F7"), AfterPopup::Stay);
+        EXPECT_EQ(c.text("Edit1"), "F0 00 F7");
+    }
+    // The popup's OK normalises and tests the entry as every unit's popup does.
+    const EntryPopupForm& popup = relayForm("TTessolSysex").popup;
+    for (const auto& [typed, normalised, warning] :
+         std::initializer_list<std::tuple<std::string, std::string, std::string>>{
+             {"f0  7f   01 f7  ", "F0 7F 01 F7", ""},
+             {"FO 00 F7", "F0 00 F7", ""},
+             {"F0 F7", "F0 F7", "Invalid System Exclusive message."},
+             {"", "", "Invalid System Exclusive message."},
+             {"F0 80 F7", "F0 80 F7", "Invalid System Exclusive message."},
+             {"F0 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 F7",
+              "F0 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 F7",
+              "Maximum length of System Exclusive message is 20 bytes."},
+         }) {
+        std::string text = typed;
+        EXPECT_EQ(popup.check(text), warning) << typed;
+        EXPECT_EQ(text, normalised);
+    }
 }
 
 }  // namespace
