@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "core/products/common/FormFields.h"
