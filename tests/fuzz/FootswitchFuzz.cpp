@@ -9,38 +9,8 @@
 #include "core/products/common/SysexEntry.h"
 #include "core/products/footswitch/FootswitchCatalogue.h"
 
-namespace {
-
 using corlinth::Byte;
 using corlinth::Bytes;
-
-// A hand-edited line decoded by every dialog of a unit: the choices are real choices, and the
-// setting they write decodes to the same choices again.
-void decodeEverywhere(const corlinth::FootswitchCatalogue& catalogue, const Bytes& line,
-                      const std::string& secondLine) {
-    const corlinth::ParsedSetting setting{line, secondLine, {}, {}};
-    for (const corlinth::SettingForm& form : catalogue.forms()) {
-        corlinth::FormChoices choices = corlinth::defaultChoices(form);
-        corlinth::decodeSetting(form, setting, choices);
-        checkListsShowItems(form, choices);
-        const corlinth::SettingHandover out = corlinth::encodeSetting(form, choices);
-        if (out.secondLine.empty()) {
-            checkDataBytes(out.messageLine);
-        }
-        corlinth::FormChoices again = corlinth::defaultChoices(form);
-        corlinth::decodeSetting(form,
-                                {corlinth::parseLine(out.messageLine),
-                                 out.secondLine.empty() ? "xx" : out.secondLine,
-                                 {},
-                                 {}},
-                                again);
-        if (corlinth::encodeSetting(form, again) != out) {
-            __builtin_trap();
-        }
-    }
-}
-
-}  // namespace
 
 // The first byte picks what the rest is: a setting line for one of the three units, an entry
 // for the System Exclusive popup, or a version 1 Pirrow file.
@@ -58,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Bytes line{0xF0, 0x00, 0x00, 0x50, catalogue->profile().deviceId};
             line.insert(line.end(), rest.begin(), rest.end());
             (void)catalogue->dialogFor(line);
-            decodeEverywhere(*catalogue, line, std::string(rest.begin(), rest.end()));
+            decodeEverywhere(catalogue->forms(), line, std::string(rest.begin(), rest.end()));
             break;
         }
         case 3: {

@@ -2,6 +2,7 @@
 
 #include "core/products/controller/ControllerCatalogue.h"
 #include "core/products/footswitch/FootswitchCatalogue.h"
+#include "core/products/relay/RelayCatalogue.h"
 #include "core/products/rule/RuleCatalogue.h"
 
 namespace corlinth {
@@ -16,6 +17,9 @@ const TextCatalogue* textCatalogue(std::string_view productName) {
     }
     if (const TextCatalogue* controller = controllerCatalogue(productName)) {
         return controller;
+    }
+    if (const TextCatalogue* relay = relayCatalogue(productName)) {
+        return relay;
     }
     return nullptr;
 }

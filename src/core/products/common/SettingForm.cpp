@@ -62,7 +62,7 @@ std::vector<std::string> fieldNames(const SettingForm& form) {
 FormChoices defaultChoices(const SettingForm& form) {
     FormChoices choices;
     for (const FormField& f : form.fields) {
-        if (f.kind == FieldKind::Lines) {
+        if (f.kind == FieldKind::Lines || f.kind == FieldKind::Button) {
             continue;
         }
         FieldChoice choice;
@@ -109,6 +109,17 @@ std::optional<PopupRequest> popupRequest(const SettingForm& form, const FormChoi
 AfterPopup completePopup(const SettingForm& form, FormChoices& choices, int pendingAction,
                          const std::optional<std::string>& entry) {
     return form.popupClosed ? form.popupClosed(choices, pendingAction, entry) : AfterPopup::Stay;
+}
+
+std::vector<std::string> fieldItems(const SettingForm& form, const FormChoices& choices,
+                                    const FormField& field) {
+    return form.shownItems ? form.shownItems(choices, field) : field.items;
+}
+
+void applyReset(const SettingForm& form, FormChoices& choices) {
+    if (form.reset.apply) {
+        form.reset.apply(choices);
+    }
 }
 
 }  // namespace corlinth

@@ -21,6 +21,8 @@ enum class FieldKind {
     TextField,    // a one-line text field
     MultiSelect,  // a set of `items` that can each be selected (a program grid)
     Lines,        // fixed explanatory lines (`items`) under a caption such as "Operation:"
+    Options,      // one of `items`, each shown as a round button of its own
+    Button,       // a push button showing `caption`; pressing it is a change of this field
 };
 
 enum class Placement {
@@ -39,6 +41,8 @@ struct FormField {
     // For a text field filled through an entry popup: the popup's window name. A click in the
     // field opens it; a form that sets `opensPopup` says there with which pending action.
     std::string entryPopup;
+    // For a multi-select: how many items make one row (0: the window decides).
+    int columns = 0;
 };
 
 // What the user has chosen: one value for each field, by the field's name.
@@ -99,6 +103,12 @@ enum class AfterPopup { Stay, Close };
 // The event name of a dialog becoming active (other events are named by their control).
 inline constexpr std::string_view kFormActivated = "FormActivate";
 
+// A change the window makes to a dialog's choices once, a while after creating the dialog.
+struct OneTimeReset {
+    int afterMs = 0;
+    std::function<void(FormChoices&)> apply;  // unset: no reset
+};
+
 struct SettingForm {
     std::string windowName;  // "TPirrowNoteOn"
     std::string caption;     // the window title
@@ -115,6 +125,10 @@ struct SettingForm {
     std::function<SettingHandover(const FormChoices&)> encode;
     // Edit Setting: the choices that the setting under the caret carries; the others stay.
     std::function<void(const ParsedSetting&, FormChoices&)> decode;
+    // The items a field shows when they depend on other choices (a program grid numbered from
+    // 0 or from 1); unset, or for the other fields, the field's own `items`.
+    std::function<std::vector<std::string>(const FormChoices&, const FormField&)> shownItems;
+    OneTimeReset reset;
 
     // The remembered values and where they start.
     std::vector<std::pair<std::string, int>> kept;
@@ -150,5 +164,8 @@ std::optional<PopupRequest> popupRequest(const SettingForm& form, const FormChoi
                                          std::string_view event);
 AfterPopup completePopup(const SettingForm& form, FormChoices& choices, int pendingAction,
                          const std::optional<std::string>& entry);
+std::vector<std::string> fieldItems(const SettingForm& form, const FormChoices& choices,
+                                    const FormField& field);
+void applyReset(const SettingForm& form, FormChoices& choices);
 
 }  // namespace corlinth

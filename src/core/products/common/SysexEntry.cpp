@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/document/SettingLine.h"
+
 namespace corlinth {
 namespace {
 
@@ -71,6 +73,13 @@ SysexEntryResult checkSysexEntry(std::string& text) {
 
 std::string_view sysexEntryWarning(const SysexEntryResult& result) {
     return result.tooLong ? sysexEntryTexts::tooLong : sysexEntryTexts::invalid;
+}
+
+std::string entryFromSecondLine(const std::string& secondLine) {
+    if (secondLine == "xx" || lineKind(secondLine) != LineKind::Message) {
+        return {};
+    }
+    return secondLine;
 }
 
 }  // namespace corlinth

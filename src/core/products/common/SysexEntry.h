@@ -38,4 +38,9 @@ SysexEntryResult checkSysexEntry(std::string& text);
 // The warning for an entry that failed.
 std::string_view sysexEntryWarning(const SysexEntryResult& result);
 
+// What the dialog's message field shows for the second line of the setting being edited. The
+// editor hands over "xx" when the setting has no second line, and the line after a header
+// written with an empty field is the comment; neither is a message for the field.
+std::string entryFromSecondLine(const std::string& secondLine);
+
 }  // namespace corlinth

@@ -116,32 +116,10 @@ std::string caption(const FootswitchProfile& profile, std::string_view what) {
     return std::string(profile.product) + " " + std::string(what);
 }
 
-FormField channelField(std::string name, std::string caption) {
-    return listField(std::move(name), std::move(caption), channelItems());
-}
-
-FormField valueField(std::string name, std::string caption, int defaultItem) {
-    return listField(std::move(name), std::move(caption), valueItems(), defaultItem);
-}
-
 FormField operationLines(std::vector<std::string> lines) {
     FormField field = listField("Operation", "Operation:", std::move(lines));
     field.kind = FieldKind::Lines;
     return field;
-}
-
-void decodeChannel(const SettingReader& reader, std::size_t position, FormChoices& choices,
-                   std::string_view field) {
-    if (const auto b = reader.data(position)) {
-        choices.setItem(field, channelItem(*b));
-    }
-}
-
-void decodeValue(const SettingReader& reader, std::size_t position, FormChoices& choices,
-                 std::string_view field) {
-    if (const auto b = reader.data(position)) {
-        choices.setItem(field, valueItem(*b));
-    }
 }
 
 std::string channelPiece(int channel, bool capital) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/document/Bytes.h"
+#include "core/products/common/FormFields.h"
 #include "core/products/common/SettingForm.h"
 #include "core/products/common/SettingReader.h"
 
@@ -61,15 +62,8 @@ std::vector<std::string> overwriteNote(const FootswitchProfile& profile, bool sp
 // "Pirrow " + what: the dialog's caption.
 std::string caption(const FootswitchProfile& profile, std::string_view what);
 
-// Fields and their decoding used by many dialogs.
-using corlinth::listField;  // shared by every family's dialogs
-FormField channelField(std::string name, std::string caption = "MIDI Channel:");
-FormField valueField(std::string name, std::string caption, int defaultItem);
+// Fields and their decoding used by many dialogs (more in FormFields.h).
 FormField operationLines(std::vector<std::string> lines);
-void decodeChannel(const SettingReader& reader, std::size_t position, FormChoices& choices,
-                   std::string_view field);
-void decodeValue(const SettingReader& reader, std::size_t position, FormChoices& choices,
-                 std::string_view field);
 
 // " on all MIDI Channels" or " on MIDI Channel " and the number; some comments write
 // "channels" in lower case.

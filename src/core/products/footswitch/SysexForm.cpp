@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/document/SettingLine.h"
+#include "core/products/common/SysexEntry.h"
 #include "core/products/footswitch/FootswitchForms.h"
 
 namespace corlinth::footswitch {
@@ -9,15 +10,6 @@ namespace {
 constexpr std::string_view kMessage = "Edit1";
 constexpr std::string_view kWhen = "ComboBox1";
 constexpr int kDepressed = 0;
-
-// The editor hands over "xx" when the setting has no second line, and the line after a header
-// written with an empty field is the comment; neither is a message for the field.
-std::string messageOf(const std::string& secondLine) {
-    if (secondLine == "xx" || lineKind(secondLine) != LineKind::Message) {
-        return {};
-    }
-    return secondLine;
-}
 
 }  // namespace
 
@@ -58,7 +50,7 @@ SettingForm systemExclusiveForm(const FootswitchProfile& profile) {
         if (const auto flag = reader.data(profile.dataStart())) {
             c.setItem(kWhen, *flag != 0x00 ? kDepressed : 1);
         }
-        c.setText(kMessage, messageOf(setting.secondLine));
+        c.setText(kMessage, entryFromSecondLine(setting.secondLine));
     };
     return form;
 }

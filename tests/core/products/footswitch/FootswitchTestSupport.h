@@ -7,13 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/products/common/FormChoicesPrinter.h"
+#include "core/products/common/FormTestSupport.h"
 #include "core/products/common/SettingForm.h"
 #include "core/products/footswitch/FootswitchCatalogue.h"
 
 namespace corlinth::testing {
-
-using Items = std::vector<std::pair<std::string_view, int>>;
 
 // Notes 60 to 67 at velocities 64 to 71 on all channels: the Note-On dialog full.
 inline const Items kEightNotesOnAllChannels{
@@ -28,22 +26,6 @@ inline const SettingForm& footswitchForm(std::string_view product, std::string_v
     const SettingForm* form = catalogue->settingForm(window);
     EXPECT_NE(form, nullptr) << window;
     return *form;
-}
-
-// The dialog's choices as created, then the named lists set to the given items.
-inline FormChoices chosen(const SettingForm& form, const Items& items, std::string text = {}) {
-    FormChoices choices = defaultChoices(form);
-    for (const auto& [name, item] : items) {
-        choices.setItem(name, item);
-    }
-    if (!text.empty()) {
-        choices.setText("Edit1", std::move(text));
-    }
-    return choices;
-}
-
-inline std::string joinedComment(const SettingHandover& handover) {
-    return handover.comment[0] + handover.comment[1] + handover.comment[2];
 }
 
 }  // namespace corlinth::testing

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/VersionOneFileBuilder.h"
 #include "FootswitchTestSupport.h"
 #include "core/document/SettingLine.h"
 #include "core/document/VersionOneImport.h"
@@ -11,10 +12,10 @@
 namespace corlinth {
 namespace {
 
-// A version 1 Pirrow file as the first version wrote it: the MIDI file header, time signature,
-// tempo and the 28-byte copyright notice, a zero delta and the text event with the user's
-// notes, then a delta, optionally the sustain-off controller, the device parameters, a delta,
-// the setting and the end of track.
+using testing::concat;
+
+// A version 1 Pirrow file: after the notes a delta, optionally the sustain-off controller, the
+// device parameters, a delta, the setting and the end of track.
 struct PirrowFile {
     Byte echo = 0x01;
     Byte toggle = 0x00;
@@ -25,32 +26,16 @@ struct PirrowFile {
     std::string notes = "Sustain pedal setup\r\nfor the Sunday set";
 
     Bytes bytes() const {
-        Bytes track{0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08, 0x00, 0xFF,
-                    0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x02, 0x1C};
-        const std::string notice = "(c) Quarnell, version one   ";
-        track.insert(track.end(), notice.begin(), notice.end());
-        track.insert(track.end(), {0x00, 0xFF, 0x01});
-        const Bytes length = variableLengthQuantity(static_cast<std::uint32_t>(notes.size()));
-        track.insert(track.end(), length.begin(), length.end());
-        track.insert(track.end(), notes.begin(), notes.end());
+        Bytes records;
         if (controller) {
-            track.insert(track.end(), {0x14, 0xB0, 0x40, 0x00, 0x02});
+            records = {0x14, 0xB0, 0x40, 0x00, 0x02};
         } else {
-            track.push_back(0x01);
+            records = {0x01};
         }
-        track.insert(track.end(), device.begin(), device.end());
-        track.insert(track.end(), {echo, toggle, 0xF7, delta});
-        track.insert(track.end(), setting.begin(), setting.end());
-
-        Bytes file{'M',  'T',  'h',  'd',  0x00, 0x00, 0x00, 0x06, 0x00,
-                   0x00, 0x00, 0x01, 0x00, 0x60, 'M',  'T',  'r',  'k'};
-        const auto size = static_cast<std::uint32_t>(track.size());
-        for (const int shift : {24, 16, 8, 0}) {
-            file.push_back(static_cast<Byte>(size >> shift));
-        }
-        file.insert(file.end(), track.begin(), track.end());
-        EXPECT_EQ(notice.size(), 28u);
-        return file;
+        records.insert(records.end(), device.begin(), device.end());
+        records.insert(records.end(), {echo, toggle, 0xF7, delta});
+        records.insert(records.end(), setting.begin(), setting.end());
+        return testing::versionOneFile(notes, records);
     }
 };
 
@@ -72,14 +57,6 @@ Bytes message(const Bytes& data, const Bytes& after = kEndOfTrack) {
     event.push_back(0xF7);
     event.insert(event.end(), after.begin(), after.end());
     return event;
-}
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
 }
 
 const VersionOneProduct& pirrow() {
