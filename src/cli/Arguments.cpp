@@ -40,6 +40,7 @@ constexpr std::array kCommands{
     CommandSpec{command::exportSmf, 2, bit(Option::Product)},
     CommandSpec{command::exportSyx, 2, bit(Option::Product)},
     CommandSpec{command::importV1, 2, bit(Option::Product) | bit(Option::MacMode)},
+    CommandSpec{command::describe, 1, bit(Option::Product)},
     CommandSpec{command::send, 1,
                 bit(Option::Product) | bit(Option::Port) | bit(Option::MidiApi) |
                     bit(Option::MacMode) | bit(Option::DryRun) | bit(Option::From)},

@@ -17,6 +17,7 @@ inline constexpr std::string_view exportSmf = "export-smf";
 inline constexpr std::string_view exportSyx = "export-syx";
 inline constexpr std::string_view importV1 = "import-v1";
 inline constexpr std::string_view send = "send";
+inline constexpr std::string_view describe = "describe";
 }  // namespace command
 
 // What the command line asks for. Only the options the command takes can be set.

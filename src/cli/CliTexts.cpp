@@ -33,6 +33,8 @@ std::string help() {
            "  " +
            productNames(false, ", ") +
            "\n"
+           "or, for Daskin and Ombrel, their MIDI-file document (messages, export-syx, send and\n"
+           "describe).\n"
            "\n"
            "  ports [--midi-api alsa|jack]\n"
            "      Lists the MIDI output ports, one a line: the index, a tab, the name. Nothing\n"
@@ -53,6 +55,11 @@ std::string help() {
            " [--mac-mode] IN.mid OUT.rtf\n"
            "      Writes the settings document that \"Import Version 1 Corlinth File...\" makes\n"
            "      of a file of the program's first version.\n"
+           "  describe --product Daskin|Ombrel FILE\n"
+           "      Prints the document in words: Daskin, the \"Ignore Priority\" flag, the ten\n"
+           "      priorities with their descriptions and the comments; Ombrel, the curve of\n"
+           "      each of the sixteen channels, the control-change assignment, the 127 values\n"
+           "      of the user curve and the comments.\n"
            "  send --product NAME [--port NAME_OR_INDEX] [--midi-api alsa|jack] [--mac-mode]\n"
            "       [--dry-run] [--from K] FILE\n"
            "      Sends the document with the pacing and the bytes of the transmission window,\n"
@@ -98,6 +105,10 @@ std::string notATextProduct(std::string_view name) {
     return std::string(name) + " has no settings document for this command.";
 }
 
+std::string notAStructuredProduct(std::string_view name) {
+    return std::string(name) + " has no MIDI-file document to describe.";
+}
+
 std::string noVersionOneImport(std::string_view name) {
     return std::string(name) + " files of the first version cannot be imported.";
 }
@@ -105,6 +116,37 @@ std::string noVersionOneImport(std::string_view name) {
 std::string fromPastEnd(std::size_t from, std::size_t total) {
     return "The document has " + std::to_string(total) + (total == 1 ? " step" : " steps") +
            "; --from " + std::to_string(from) + " is past its end.";
+}
+
+std::string ignorePriorityLine(bool on) {
+    return "Ignore Priority (process all settings): " + std::string(on ? "yes" : "no") + "\n";
+}
+
+std::string priorityLine(int priority, std::string_view description) {
+    return "Priority " + std::to_string(priority) + ": " + std::string(description) + "\n";
+}
+
+std::string presetCurve(int number) {
+    return "curve " + std::to_string(number);
+}
+
+std::string channelCurveLine(int channel, std::string_view curve) {
+    return "Channel " + std::to_string(channel) + ": " + std::string(curve) + "\n";
+}
+
+std::string noControlChangeLine() {
+    return "Control Change: none\n";
+}
+
+std::string controlChangeLine(std::string_view controller, int offset, std::string_view channel) {
+    return "Control Change: " + std::string(controller) + ", offset " + std::to_string(offset) +
+           ", MIDI Channel " + std::string(channel) + "\n";
+}
+
+std::string curveValuesLine(int first, int last, std::string_view values) {
+    std::string range = std::to_string(first) + "-" + std::to_string(last);
+    range.insert(0, range.size() < 7 ? 7 - range.size() : 0, ' ');
+    return range + ": " + std::string(values) + "\n";
 }
 
 std::string noSuchPort(std::string_view port) {

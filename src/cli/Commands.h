@@ -9,6 +9,7 @@ namespace corlinth::cli {
 // Each command returns the tool's exit status; what it prints goes to `out`, messages for the
 // user to `err`.
 int runMessages(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int runDescribe(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runExportSmf(const Arguments& arguments, std::ostream& err);
 int runExportSyx(const Arguments& arguments, std::ostream& err);
 int runImportV1(const Arguments& arguments, std::ostream& err);

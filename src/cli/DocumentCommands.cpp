@@ -3,6 +3,7 @@
 #include "cli/CliTexts.h"
 #include "cli/Commands.h"
 #include "cli/DocumentInput.h"
+#include "cli/StructuredInput.h"
 #include "core/app/FixedTexts.h"
 #include "core/document/EditorTexts.h"
 #include "core/document/MidiFileExport.h"
@@ -31,18 +32,12 @@ bool enoughSpace(const std::string& path, std::ostream& err) {
 // Windows mode, step by step.
 std::optional<TransmissionPlan> documentPlan(const Arguments& arguments, std::ostream& err,
                                              int& status) {
-    const std::optional<TextProduct> product = textProduct(arguments.product, err);
-    if (!product) {
-        status = UsageError;
+    const std::optional<SendableDocument> document =
+        readSendableDocument(arguments.product, arguments.files[0], err, status);
+    if (!document) {
         return std::nullopt;
     }
-    std::optional<std::vector<std::string>> lines = readDocumentLines(arguments.files[0], err);
-    if (!lines) {
-        status = Failure;
-        return std::nullopt;
-    }
-    return planTransmission(std::move(*lines), product->parser, *product->record,
-                            PlatformMode::Windows);
+    return planTransmission(document->source, *document->record, PlatformMode::Windows);
 }
 
 }  // namespace
@@ -61,6 +56,21 @@ int runMessages(const Arguments& arguments, std::ostream& out, std::ostream& err
             out << hexLine(message) << '\n';
         }
     }
+    return Success;
+}
+
+int runDescribe(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (!isStructuredProduct(arguments.product)) {
+        return usageError(err, findProduct(arguments.product)
+                                   ? cliTexts::notAStructuredProduct(arguments.product)
+                                   : cliTexts::unknownProduct(arguments.product));
+    }
+    const std::optional<StructuredDocument> document =
+        readStructuredDocument(arguments.product, arguments.files[0], err);
+    if (!document) {
+        return Failure;
+    }
+    out << document->description;
     return Success;
 }
 

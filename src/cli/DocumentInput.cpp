@@ -1,6 +1,7 @@
 #include "cli/DocumentInput.h"
 
 #include "cli/CliTexts.h"
+#include "cli/StructuredInput.h"
 #include "core/app/FixedTexts.h"
 #include "core/document/EditorTexts.h"
 #include "core/document/RtfReader.h"
@@ -24,6 +25,31 @@ std::optional<TextProduct> textProduct(std::string_view name, std::ostream& err)
     product.catalogue = textCatalogue(name);
     product.parser = sendingParser(product.catalogue);
     return product;
+}
+
+std::optional<SendableDocument> readSendableDocument(std::string_view product,
+                                                     const std::string& path, std::ostream& err,
+                                                     int& status) {
+    if (isStructuredProduct(product)) {
+        std::optional<StructuredDocument> document = readStructuredDocument(product, path, err);
+        if (!document) {
+            status = Failure;
+            return std::nullopt;
+        }
+        return SendableDocument{document->record, std::move(document->source)};
+    }
+    const std::optional<TextProduct> text = textProduct(product, err);
+    if (!text) {
+        status = UsageError;
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::string>> lines = readDocumentLines(path, err);
+    if (!lines) {
+        status = Failure;
+        return std::nullopt;
+    }
+    return SendableDocument{text->record,
+                            TransmissionSource::text(std::move(*lines), text->parser)};
 }
 
 int usageError(std::ostream& err, std::string_view reason) {

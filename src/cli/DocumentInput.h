@@ -9,6 +9,7 @@
 #include "core/app/ProductRegistry.h"
 #include "core/document/EditorProfile.h"
 #include "core/document/Extraction.h"
+#include "core/midi/TransmissionPlan.h"
 #include "core/products/TextCatalogue.h"
 
 namespace corlinth::cli {
@@ -25,6 +26,18 @@ struct TextProduct {
 // The text product of that display name; nothing, with the usage error written to `err`, for
 // an unknown name or a product without a settings document.
 std::optional<TextProduct> textProduct(std::string_view name, std::ostream& err);
+
+// A document of any of the products, as the transmission window is given it.
+struct SendableDocument {
+    const ProductRecord* record = nullptr;
+    TransmissionSource source;
+};
+
+// The document for the commands that send or list its messages. Nothing when the product or
+// the file is refused; `status` then holds the exit status, the message is written to `err`.
+std::optional<SendableDocument> readSendableDocument(std::string_view product,
+                                                     const std::string& path, std::ostream& err,
+                                                     int& status);
 
 // Writes the reason and the short usage text; returns the exit status of a usage error.
 int usageError(std::ostream& err, std::string_view reason);

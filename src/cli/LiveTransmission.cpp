@@ -76,9 +76,8 @@ int transmit(MidiOutput& output, const MidiPort& chosen, const LiveTransmission&
     recorder.holdBackSteps(heldBack);
     ConsoleView view(out, err);
     SteadyTimers timers;
-    TransmissionEngine engine(recorder, timers, view, *transmission.product->record,
-                              transmission.mode);
-    engine.setTextDocument(transmission.lines, transmission.product->parser);
+    TransmissionEngine engine(recorder, timers, view, *transmission.record, transmission.mode);
+    transmission.source.loadInto(engine);
 
     std::size_t reported = 0;
     const auto reportSteps = [&] {

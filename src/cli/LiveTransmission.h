@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/DocumentInput.h"
 #include "core/app/FixedTexts.h"
+#include "core/app/ProductRegistry.h"
 #include "core/midi/MidiOutput.h"
+#include "core/midi/TransmissionPlan.h"
 
 namespace corlinth::cli {
 
 struct LiveTransmission {
-    const TextProduct* product = nullptr;
-    std::vector<std::string> lines;
+    const ProductRecord* record = nullptr;
+    TransmissionSource source;
     PlatformMode mode = PlatformMode::Windows;
     std::size_t totalSteps = 0;           // as the plan of the document counts them
     std::optional<std::size_t> fromStep;  // a resumed transmission starts here

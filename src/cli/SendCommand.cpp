@@ -89,20 +89,18 @@ int runPorts(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 }
 
 int runSend(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    const std::optional<TextProduct> product = textProduct(arguments.product, err);
-    if (!product) {
-        return UsageError;
-    }
     const std::optional<MidiApi> api = chosenMidiApi(arguments, err);
     if (!api) {
         return UsageError;
     }
-    std::optional<std::vector<std::string>> lines = readDocumentLines(arguments.files[0], err);
-    if (!lines) {
-        return Failure;
+    int status = Success;
+    std::optional<SendableDocument> document =
+        readSendableDocument(arguments.product, arguments.files[0], err, status);
+    if (!document) {
+        return status;
     }
     const PlatformMode mode = arguments.macMode ? PlatformMode::Mac : PlatformMode::Windows;
-    const TransmissionPlan plan = planTransmission(*lines, product->parser, *product->record, mode);
+    const TransmissionPlan plan = planTransmission(document->source, *document->record, mode);
     const std::size_t total = plan.steps.size();
     if (arguments.fromStep && *arguments.fromStep > total) {
         err << cliTexts::fromPastEnd(*arguments.fromStep, total) << '\n';
@@ -118,7 +116,8 @@ int runSend(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     if (!chosen) {
         return Failure;
     }
-    LiveTransmission transmission{&*product, std::move(*lines), mode, total, arguments.fromStep};
+    LiveTransmission transmission{document->record, std::move(document->source), mode, total,
+                                  arguments.fromStep};
     return transmit(output, *chosen, transmission, out, err);
 }
 

@@ -26,6 +26,9 @@ int runTool(std::span<const std::string> arguments, std::ostream& out, std::ostr
     if (a.command == command::importV1) {
         return runImportV1(a, err);
     }
+    if (a.command == command::describe) {
+        return runDescribe(a, out, err);
+    }
     if (a.command == command::ports) {
         return runPorts(a, out, err);
     }

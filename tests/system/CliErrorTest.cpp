@@ -40,7 +40,7 @@ TEST(CliErrors, GiveTheRightMessageAndStatus) {
         {{"messages", pirrow}, 2, "corlinth-cli: messages needs --product NAME"},
         {{"messages", "--product"}, 2, "corlinth-cli: --product needs a value"},
         {{"messages", "--product", "Pirow", pirrow}, 2, "corlinth-cli: Unknown product \"Pirow\"."},
-        {{"messages", "--product", "Daskin", pirrow},
+        {{"import-v1", "--product", "Daskin", pirrow, pirrow + ".rtf"},
          2,
          "corlinth-cli: Daskin has no settings document for this command."},
         {{"messages", "--product", "Pirrow", pirrow, out},

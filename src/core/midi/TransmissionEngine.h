@@ -12,21 +12,12 @@
 #include "core/document/SettingLine.h"
 #include "core/midi/FirmwareImage.h"
 #include "core/midi/MidiOutput.h"
+#include "core/midi/StructuredProfile.h"
 #include "core/midi/TransmissionTimers.h"
 #include "core/midi/TransmissionView.h"
 #include "core/products/TextCatalogue.h"
 
 namespace corlinth {
-
-// How a structured editor's steps are paced: one step per tick, 20 ms apart, and from
-// `fastFromStep` on (the step itself still 20 ms after the one before) every 5 ms.
-struct StructuredProfile {
-    std::optional<std::size_t> fastFromStep;
-};
-// Daskin: the header and the ten routing slots.
-inline constexpr StructuredProfile daskinProfile{};
-// Ombrel: from the first user-curve point on, the timer runs every 5 ms.
-inline constexpr StructuredProfile ombrelProfile{19};
 
 // How a text product's lines are read for sending: by its catalogue, which knows the rule
 // units' placeholders, or as plain setting lines when it has none.

@@ -13,9 +13,38 @@ const MidiPort kPlanPort{"plan", 0};
 
 }  // namespace
 
+TransmissionSource TransmissionSource::text(std::vector<std::string> lines,
+                                            MessageExtractor::LineParser parser) {
+    TransmissionSource source;
+    source.lines = std::move(lines);
+    source.parser = std::move(parser);
+    return source;
+}
+
+TransmissionSource TransmissionSource::structured(std::vector<std::optional<Bytes>> steps,
+                                                  StructuredProfile profile) {
+    TransmissionSource source;
+    source.structuredSteps = std::move(steps);
+    source.profile = profile;
+    return source;
+}
+
+void TransmissionSource::loadInto(TransmissionEngine& engine) const {
+    if (structuredSteps) {
+        engine.setStructuredSteps(*structuredSteps, profile);
+    } else {
+        engine.setTextDocument(lines, parser);
+    }
+}
+
 TransmissionPlan planTransmission(std::vector<std::string> lines,
                                   const MessageExtractor::LineParser& parser,
                                   const ProductRecord& product, PlatformMode mode) {
+    return planTransmission(TransmissionSource::text(std::move(lines), parser), product, mode);
+}
+
+TransmissionPlan planTransmission(const TransmissionSource& source, const ProductRecord& product,
+                                  PlatformMode mode) {
     StepRecorder recorder;
     QuietTransmissionView view;
     VirtualClock clock;
@@ -28,10 +57,10 @@ TransmissionPlan planTransmission(std::vector<std::string> lines,
             plan.portClosedAtMs = clock.now();
         }
     });
-    engine.setTextDocument(std::move(lines), parser);
+    source.loadInto(engine);
     recorder.beginCall(clock.now());
     engine.press(kPlanPort);
-    // Every pass ends: the document is finite and every tick takes a message from it.
+    // Every pass ends: the document is finite and every tick takes a step from it.
     clock.runUntilIdle(std::numeric_limits<std::int64_t>::max() / 2);
     plan.steps = recorder.steps();
     return plan;

@@ -2,13 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/app/FixedTexts.h"
 #include "core/app/ProductRegistry.h"
 #include "core/document/Extraction.h"
+#include "core/document/SettingLine.h"
 #include "core/midi/StepRecorder.h"
+#include "core/midi/StructuredProfile.h"
 #include "core/midi/TransmissionView.h"
 
 namespace corlinth {
@@ -36,6 +39,26 @@ class QuietTransmissionView final : public TransmissionView {
     void focusWindow() override {}
 };
 
+class TransmissionEngine;
+
+// What a transmission window is given when it opens: a text document's lines with the
+// product's reading of them, or a structured editor's steps with their pacing.
+struct TransmissionSource {
+    std::vector<std::string> lines;
+    MessageExtractor::LineParser parser = &parseLine;
+    std::optional<std::vector<std::optional<Bytes>>> structuredSteps;
+    StructuredProfile profile;
+
+    static TransmissionSource text(std::vector<std::string> lines,
+                                   MessageExtractor::LineParser parser);
+    static TransmissionSource structured(std::vector<std::optional<Bytes>> steps,
+                                         StructuredProfile profile);
+    // Hands the document to the engine, as the window does when it opens.
+    void loadInto(TransmissionEngine& engine) const;
+};
+
+TransmissionPlan planTransmission(const TransmissionSource& source, const ProductRecord& product,
+                                  PlatformMode mode);
 TransmissionPlan planTransmission(std::vector<std::string> lines,
                                   const MessageExtractor::LineParser& parser,
                                   const ProductRecord& product, PlatformMode mode);
