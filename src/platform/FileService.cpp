@@ -48,6 +48,13 @@ FileResult writeFileAtomically(const std::string& path, const std::string& bytes
     if (isReadOnly(path)) {
         return failure(QStringLiteral("Access denied: %1").arg(q(path)));
     }
+    // The rename would put a plain file in the place of whatever the path leads to: a device
+    // (a link to /dev/full), a pipe, a folder. None of them is a document; refuse them all
+    // rather than replace the device or wait on a pipe that nobody reads.
+    const QFileInfo target(q(path));
+    if (target.exists() && !QFileInfo(target.canonicalFilePath()).isFile()) {
+        return failure(QStringLiteral("Cannot save to %1: it is not a file.").arg(q(path)));
+    }
     if (!file.open(QIODevice::WriteOnly)) {
         return failure(file.errorString());
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/FileService.h"
@@ -43,6 +46,26 @@ TEST_F(FileServiceTest, VanishedFolderFailsWithAMessage) {
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
     EXPECT_FALSE(fileExists(file));
+}
+
+// A save whose path leads to something other than a file must neither put a file in its place
+// nor wait on it.
+TEST_F(FileServiceTest, WhatIsNoFileIsNeverReplaced) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QString::fromStdString(path("full"))));
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path("folder.rtf"))));
+    for (const char* name : {"full", "pipe", "folder.rtf"}) {
+        const FileResult result = writeFileAtomically(path(name), "settings");
+        EXPECT_FALSE(result.ok) << name;
+        EXPECT_NE(result.error.find("not a file"), std::string::npos) << result.error;
+    }
+    struct stat device {};
+    ASSERT_EQ(stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
+    struct stat pipe {};
+    ASSERT_EQ(lstat(path("pipe").c_str(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path("folder.rtf"))).isDir());
 }
 
 TEST_F(FileServiceTest, ReadRefusesLargeFilesAndMissingOnes) {

@@ -49,8 +49,10 @@ inline constexpr std::string_view tooLargeWarning = "This file is too large to o
 
 // Below this much free space the export writes nothing.
 inline constexpr unsigned long long exportMinimumFreeSpace = 65000;
-// Documents larger than this are refused rather than read: no settings document comes near it.
-inline constexpr unsigned long long documentSizeLimit = 64ull * 1024 * 1024;
+// Documents larger than this are refused rather than read: no settings document comes near it
+// (10,000 settings with their comments take some 2.3 MB), and a file this size still opens in a
+// few seconds.
+inline constexpr unsigned long long documentSizeLimit = 16ull * 1024 * 1024;
 
 // "Quarnell Pirrow Corlinth - [Untitled]" or " - " and the file name without its folder.
 std::string windowTitle(std::string_view product, std::string_view fileNameWithoutFolder);

@@ -74,6 +74,37 @@ TEST(Startup, FirstRunInstallsThenTheNextRunGoesStraightToTheButtons) {
     EXPECT_TRUE(run.child("Sodrin")->hasFocus() || !run.selection().isActiveWindow());
 }
 
+// A config.ini that a crash, a full disk or another program left damaged is a first run:
+// the documents are installed again and the file is written whole.
+TEST(Startup, ADamagedConfigurationIsAFirstRun) {
+    const std::string valid = configurationFileBytes();
+    std::string flipped = valid;
+    flipped[flipped.find("\r\n") + 3] ^= 0x01;  // one bit of the scrambled key
+    const std::vector<std::string> damaged{
+        valid.substr(0, valid.size() / 2),
+        flipped,
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+    };
+    for (const std::string& bytes : damaged) {
+        ShellRun run;
+        run.provideAllResources();
+        QFile config(run.configPath());
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QByteArray::fromStdString(bytes));
+        config.close();
+        run.start();
+        EXPECT_NE(run.selection().configurationState(), ConfigurationState::Valid);
+        ASSERT_TRUE(eventually([&] { return run.timer("InstallTimer")->isActive(); }));
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        EXPECT_EQ(config.readAll().toStdString(), valid);
+        config.close();
+        run.hurryInstallation();
+        ASSERT_TRUE(eventually([&] { return run.messageBox().isVisible(); }));
+        EXPECT_TRUE(
+            QFileInfo::exists(run.programFolder() + "/Pirrow/Example (Sustain message).rtf"));
+    }
+}
+
 }  // namespace
 }  // namespace corlinth::gui
 
