@@ -57,22 +57,31 @@ int usageError(std::ostream& err, std::string_view reason) {
     return UsageError;
 }
 
-std::optional<std::vector<std::string>> readDocumentLines(const std::string& path,
-                                                          std::ostream& err) {
+std::optional<std::string> readInputFile(const std::string& path, std::string_view tooLarge,
+                                         std::ostream& err) {
     if (!platform::fileExists(path)) {
         err << texts::fileDoesNotExist << '\n';
         return std::nullopt;
     }
     const std::optional<std::uint64_t> size = platform::fileSize(path);
     if (size && *size > editor_texts::documentSizeLimit) {
-        err << editor_texts::tooLargeWarning << '\n';
+        err << tooLarge << '\n';
         return std::nullopt;
     }
     std::string error;
-    const std::optional<std::string> bytes =
+    std::optional<std::string> bytes =
         platform::readFile(path, &error, editor_texts::documentSizeLimit);
     if (!bytes) {
         err << error << '\n';
+    }
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> readDocumentLines(const std::string& path,
+                                                          std::ostream& err) {
+    const std::optional<std::string> bytes =
+        readInputFile(path, editor_texts::tooLargeWarning, err);
+    if (!bytes) {
         return std::nullopt;
     }
     return readDocumentFile(*bytes).document.plainLines();

@@ -42,6 +42,11 @@ std::optional<SendableDocument> readSendableDocument(std::string_view product,
 // Writes the reason and the short usage text; returns the exit status of a usage error.
 int usageError(std::ostream& err, std::string_view reason);
 
+// A whole input file, as the program reads its documents. Nothing, with the program's message
+// written to `err`, when it is missing, unreadable or larger than any document (`tooLarge`).
+std::optional<std::string> readInputFile(const std::string& path, std::string_view tooLarge,
+                                         std::ostream& err);
+
 // A settings document's lines as the editor holds them after opening the file. Nothing, with
 // the program's message written to `err`, when the file is missing, too large or unreadable.
 std::optional<std::vector<std::string>> readDocumentLines(const std::string& path,

@@ -3,15 +3,13 @@
 #include <span>
 
 #include "cli/CliTexts.h"
-#include "core/app/FixedTexts.h"
-#include "core/document/EditorTexts.h"
+#include "cli/DocumentInput.h"
 #include "core/products/ChannelList.h"
 #include "core/products/common/MidiLists.h"
 #include "core/products/routing/RouteDocument.h"
 #include "core/products/routing/RoutingTexts.h"
 #include "core/products/velocity/VelocityDocument.h"
 #include "core/products/velocity/VelocityTexts.h"
-#include "platform/FileService.h"
 
 namespace corlinth::cli {
 namespace {
@@ -123,22 +121,10 @@ std::optional<StructuredDocument> readStructuredDocument(std::string_view produc
     if (kind == nullptr) {
         return std::nullopt;
     }
-    if (!platform::fileExists(path)) {
-        err << texts::fileDoesNotExist << '\n';
-        return std::nullopt;
-    }
     // The editors read their documents whole; a file far beyond any document they write is
-    // refused before it is read.
-    const std::optional<std::uint64_t> size = platform::fileSize(path);
-    if (size && *size > editor_texts::documentSizeLimit) {
-        err << kind->notValidFile << '\n';
-        return std::nullopt;
-    }
-    std::string error;
-    const std::optional<std::string> bytes =
-        platform::readFile(path, &error, editor_texts::documentSizeLimit);
+    // not one of theirs.
+    const std::optional<std::string> bytes = readInputFile(path, kind->notValidFile, err);
     if (!bytes) {
-        err << error << '\n';
         return std::nullopt;
     }
     const std::span<const Byte> file(reinterpret_cast<const Byte*>(bytes->data()), bytes->size());

@@ -1,13 +1,12 @@
 // Prints how long the editor takes with a large settings document: 10,000 settings, about
 // 1.5 MB of RTF. Figures, not assertions: run it with ./test.sh --bench.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/BenchClock.h"
 #include "core/app/ProductRegistry.h"
 #include "core/document/EditorOperations.h"
 #include "core/document/EditorProfile.h"
@@ -22,19 +21,11 @@
 #include "platform/FileService.h"
 
 using namespace corlinth;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::peakKilobytes;
 
 namespace {
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 RichDocument largeDocument(int settings) {
     RichDocument doc;

@@ -1,8 +1,6 @@
 // Prints how long the program takes from the start of main to the selection window on the
 // screen, for a run that finds its config.ini (every run after the first), with the real MIDI
 // output enumerating its ports. Figures, not assertions: run it with ./test.sh --bench.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/BenchClock.h"
 #include "core/app/CommandLine.h"
 #include "core/app/Configuration.h"
 #include "gui/app/ProductSelectWindow.h"
@@ -20,21 +19,10 @@
 #include "platform/RtMidiOutput.h"
 
 using namespace corlinth;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::peakKilobytes;
 
-namespace {
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     const Clock::time_point processStart = Clock::now();
