@@ -12,5 +12,9 @@ inline constexpr std::string_view commentsChangedPrompt =
 inline constexpr std::string_view commentsHeading = "COMMENTS:";
 // The last entry of the input and control-change channel lists.
 inline constexpr std::string_view allChannels = "All";
+// The Edit menu's Paste item carries blanks after its caption, as the menu has always shown it.
+inline constexpr std::string_view pasteItem = "Paste     ";
+// An untitled document is offered as the product's name followed by this.
+inline constexpr std::string_view proposedNameSuffix = " Settings.MID";
 
 }  // namespace corlinth::texts

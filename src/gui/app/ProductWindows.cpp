@@ -1,8 +1,39 @@
 #include "core/app/ProductRegistry.h"
+#include "gui/app/Shell.h"
+#include "gui/app/ShellEditorEnvironment.h"
 #include "gui/app/TextEditorMain.h"
 #include "gui/app/WindowFactory.h"
+#include "gui/products/routing/RouteSettingDialog.h"
+#include "gui/products/routing/RoutingWindow.h"
+#include "gui/products/velocity/CurveDialog.h"
+#include "gui/products/velocity/UserCurveDialog.h"
+#include "gui/products/velocity/VelocityWindow.h"
 
 namespace corlinth::gui {
+namespace {
+
+// A structured editor (TForm2, TForm5) sees the program through the shell; closing it ends
+// the program.
+template <class Window>
+void registerStructuredEditor(WindowFactory& factory) {
+    factory.registerMainWindow(
+        Window::windowName, [](Shell& shell, const ProductRecord& record) -> ProductMainWindow* {
+            auto* window = new Window(shell.editorEnvironment(), record);
+            QObject::connect(window, &StructuredEditorWindow::editorClosed, &shell,
+                             &Shell::endProgram);
+            return window;
+        });
+}
+
+template <class Dialog>
+void registerDialog(WindowFactory& factory) {
+    factory.registerWindow(Dialog::windowName,
+                           [](Shell& shell, const ProductRecord&, std::string_view name) -> QWidget* {
+                               return new Dialog(shell, name);
+                           });
+}
+
+}  // namespace
 
 // One registration per window class, keyed by the window names of the product table. Names
 // without one get a plain window of that name.
@@ -15,6 +46,13 @@ void registerProductWindows(WindowFactory& factory) {
                                        });
         }
     }
+
+    // The routing unit and the velocity curve unit.
+    registerStructuredEditor<RoutingWindow>(factory);
+    registerDialog<RouteSettingDialog>(factory);
+    registerStructuredEditor<VelocityWindow>(factory);
+    registerDialog<UserCurveDialog>(factory);
+    registerDialog<CurveDialog>(factory);
 }
 
 }  // namespace corlinth::gui

@@ -121,6 +121,8 @@ TEST_F(SelectionWindow, OnlyTheFirstChoiceCountsAndOpensThatProductsEditor) {
 }
 
 TEST_F(SelectionWindow, AProductWithoutItsEditorYetOpensAPlainWindowOfTheRightName) {
+    // A factory that knows no window class stands for a product whose windows are not built.
+    run.shell->windowFactory() = WindowFactory{};
     button("Daskin")->click();
     ASSERT_TRUE(eventually([&] { return run.shell->productOpen(); }));
     auto* main = dynamic_cast<PlainMainWindow*>(run.shell->mainWindow());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/products/common/MidiLists.h"
 #include "core/products/velocity/VelocityMessages.h"
 #include "core/products/velocity/VelocityTexts.h"
 
@@ -225,6 +226,13 @@ std::optional<int> assignmentBoxAt(int x, int y) {
         return std::nullopt;
     }
     return box + 1;
+}
+
+std::vector<std::string> controllerListItems() {
+    std::vector<std::string> items{std::string(texts::velocity::none)};
+    const std::vector<std::string>& controllers = controllerItems();
+    items.insert(items.end(), controllers.begin(), controllers.end());
+    return items;
 }
 
 std::vector<std::pair<int, int>> userCurvePicture(const UserCurve& curve) {

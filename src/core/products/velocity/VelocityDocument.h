@@ -104,6 +104,10 @@ namespace velocitywindow {
 // x = 9, in the rows 33..50.
 std::optional<int> assignmentBoxAt(int x, int y);
 
+// The control-change list: "none", then the controller names, so that the item index is
+// `ccNumber`.
+std::vector<std::string> controllerListItems();
+
 // The small picture of the user curve (89 by 89 pixels): the line from the bottom-left corner
 // through one point per input velocity 1..127.
 inline constexpr int pictureScale = 83;

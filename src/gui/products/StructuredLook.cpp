@@ -1,0 +1,38 @@
+#include "gui/products/StructuredLook.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include "core/products/StructuredFrame.h"
+#include "gui/app/QtText.h"
+
+namespace corlinth::gui::structuredlook {
+
+void paintBackground(QWidget& window) {
+    QPalette palette = window.palette();
+    const QColor grey(structuredBackgroundGrey, structuredBackgroundGrey,
+                      structuredBackgroundGrey);
+    palette.setColor(QPalette::Window, grey);
+    palette.setColor(QPalette::Button, grey);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+QFont headingFont(PlatformMode mode, const QFont& windowFont) {
+    if (mode == PlatformMode::Mac) {
+        return qtFont(structuredMacLabelFont(true));
+    }
+    QFont font = windowFont;
+    font.setBold(true);
+    return font;
+}
+
+QFont labelFont(PlatformMode mode, const QFont& windowFont) {
+    return mode == PlatformMode::Mac ? qtFont(structuredMacLabelFont(false)) : windowFont;
+}
+
+QFont listFont(PlatformMode mode, const QFont& windowFont) {
+    return mode == PlatformMode::Mac ? qtFont(structuredMacListFont()) : windowFont;
+}
+
+}  // namespace corlinth::gui::structuredlook
