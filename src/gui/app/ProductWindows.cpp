@@ -16,21 +16,22 @@ namespace {
 // the program.
 template <class Window>
 void registerStructuredEditor(WindowFactory& factory) {
-    factory.registerMainWindow(
-        Window::windowName, [](Shell& shell, const ProductRecord& record) -> ProductMainWindow* {
-            auto* window = new Window(shell.editorEnvironment(), record);
-            QObject::connect(window, &StructuredEditorWindow::editorClosed, &shell,
-                             &Shell::endProgram);
-            return window;
-        });
+    factory.registerMainWindow(Window::windowName,
+                               [](Shell& shell, const ProductRecord& record) -> ProductMainWindow* {
+                                   auto* window = new Window(shell.editorEnvironment(), record);
+                                   QObject::connect(window, &StructuredEditorWindow::editorClosed,
+                                                    &shell, &Shell::endProgram);
+                                   return window;
+                               });
 }
 
 template <class Dialog>
 void registerDialog(WindowFactory& factory) {
-    factory.registerWindow(Dialog::windowName,
-                           [](Shell& shell, const ProductRecord&, std::string_view name) -> QWidget* {
-                               return new Dialog(shell, name);
-                           });
+    factory.registerWindow(
+        Dialog::windowName,
+        [](Shell& shell, const ProductRecord&, std::string_view name) -> QWidget* {
+            return new Dialog(shell, name);
+        });
 }
 
 }  // namespace

@@ -283,9 +283,8 @@ bool StructuredEditorWindow::openit() {
             return false;
         }
     }
-    const bool valid =
-        bytes && loadDocumentFile(std::span<const Byte>(
-                     reinterpret_cast<const Byte*>(bytes->data()), bytes->size()));
+    const bool valid = bytes && loadDocumentFile(std::span<const Byte>(
+                                    reinterpret_cast<const Byte*>(bytes->data()), bytes->size()));
     if (!valid) {
         m_pending = OpenAgain;
         showInformation(notValidFileText());
@@ -311,9 +310,8 @@ bool StructuredEditorWindow::xsaveas() {
     request.folder = documentsFolder();
     request.filter = qt(editor::midiFilter);
     request.defaultExtension = qt(editor::midiExtension);
-    request.proposedName = m_fileName.isEmpty()
-                               ? qt(structuredProposedName(m_product.displayName))
-                               : m_fileName;
+    request.proposedName =
+        m_fileName.isEmpty() ? qt(structuredProposedName(m_product.displayName)) : m_fileName;
     const std::optional<QString> chosen = FileDialogs::ask(this, request);
     if (!chosen) {
         return false;
@@ -455,8 +453,8 @@ void StructuredEditorWindow::editDelete() {
 }
 
 bool StructuredEditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (m_transportOpen &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    if (m_transportOpen && (event->type() == QEvent::MouseButtonPress ||
+                            event->type() == QEvent::MouseButtonDblClick)) {
         // Locked while sending: a click only reminds the user of the transmission window.
         m_env.beep();
         if (clickBringsTransportForward(*static_cast<QWidget*>(watched))) {

@@ -10,8 +10,7 @@ namespace corlinth::gui::structuredlook {
 
 void paintBackground(QWidget& window) {
     QPalette palette = window.palette();
-    const QColor grey(structuredBackgroundGrey, structuredBackgroundGrey,
-                      structuredBackgroundGrey);
+    const QColor grey(structuredBackgroundGrey, structuredBackgroundGrey, structuredBackgroundGrey);
     palette.setColor(QPalette::Window, grey);
     palette.setColor(QPalette::Button, grey);
     window.setPalette(palette);
@@ -27,12 +26,23 @@ QFont headingFont(PlatformMode mode, const QFont& windowFont) {
     return font;
 }
 
+namespace {
+
+// A label or list inside a bold group title would inherit the bold weight unless its own font
+// says otherwise.
+QFont regular(QFont font) {
+    font.setBold(false);
+    return font;
+}
+
+}  // namespace
+
 QFont labelFont(PlatformMode mode, const QFont& windowFont) {
-    return mode == PlatformMode::Mac ? qtFont(structuredMacLabelFont(false)) : windowFont;
+    return regular(mode == PlatformMode::Mac ? qtFont(structuredMacLabelFont(false)) : windowFont);
 }
 
 QFont listFont(PlatformMode mode, const QFont& windowFont) {
-    return mode == PlatformMode::Mac ? qtFont(structuredMacListFont()) : windowFont;
+    return regular(mode == PlatformMode::Mac ? qtFont(structuredMacListFont()) : windowFont);
 }
 
 }  // namespace corlinth::gui::structuredlook

@@ -14,18 +14,26 @@ TEST(StructuredFrameTest, EditMenuFollowsTheFocusAndTheClipboard) {
     // state: settingCommands, commentsFocused, clipboardHasText, clipboardHoldsSetting, canUndo
     // menu: undo, cut, copy, paste, remove
     const Case cases[] = {
-        {"routing list, nothing copied", {true, false, true, false, false},
+        {"routing list, nothing copied",
+         {true, false, true, false, false},
          {false, true, true, false, true}},
-        {"routing list, a setting copied", {true, false, true, true, true},
+        {"routing list, a setting copied",
+         {true, false, true, true, true},
          {true, true, true, true, true}},
-        {"routing comments, text on the clipboard", {true, true, true, false, false},
+        {"routing comments, text on the clipboard",
+         {true, true, true, false, false},
          {false, true, true, true, true}},
-        {"routing comments, clipboard empty", {true, true, false, true, false},
+        {"routing comments, clipboard empty",
+         {true, true, false, true, false},
          {false, true, true, false, true}},
-        {"velocity controls", {false, false, true, false, true}, {true, false, false, false, false}},
-        {"velocity comments, text on the clipboard", {false, true, true, false, false},
+        {"velocity controls",
+         {false, false, true, false, true},
+         {true, false, false, false, false}},
+        {"velocity comments, text on the clipboard",
+         {false, true, true, false, false},
          {false, true, true, true, true}},
-        {"velocity comments, clipboard empty", {false, true, false, false, false},
+        {"velocity comments, clipboard empty",
+         {false, true, false, false, false},
          {false, true, true, false, true}},
     };
     for (const Case& c : cases) {

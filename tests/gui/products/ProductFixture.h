@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <string>
 

@@ -61,8 +61,9 @@ void RoutePriorityList::paintEvent(QPaintEvent* event) {
                          kRowHeight);
         const bool selected = row == m_current;
         if (selected) {
-            painter.fillRect(rect, palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
-                                                   QPalette::Highlight));
+            painter.fillRect(rect,
+                             palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                             QPalette::Highlight));
         }
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

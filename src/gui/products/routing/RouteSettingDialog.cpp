@@ -22,7 +22,7 @@ namespace t = texts::routing;
 
 constexpr int kWidth = 560;
 constexpr int kHeight = 374;
-constexpr int kListLeft = 130;
+constexpr int kListLeft = 150;
 constexpr int kRangeTop = 82;
 constexpr int kComboHeight = 22;
 constexpr int kMacLabelGap = 2;
@@ -133,8 +133,7 @@ void RouteSettingDialog::buildControls() {
         m_setting = chooseInputChannel(m_setting, channelFromListIndex(index));
         showSetting();
     });
-    connect(m_outputChannel, &QComboBox::activated, this,
-            &RouteSettingDialog::chooseOutputChannel);
+    connect(m_outputChannel, &QComboBox::activated, this, &RouteSettingDialog::chooseOutputChannel);
     connect(m_outputSelect, &QComboBox::activated, this, [this](int index) {
         m_setting.outputSelect = index;
         showSetting();
@@ -182,8 +181,7 @@ void RouteSettingDialog::placeForMacMode() {
     leftOf(m_outputChannelLabel, m_outputChannel);
 }
 
-void RouteSettingDialog::editSetting(int priority, const RouteSetting& setting,
-                                     Accepted accepted) {
+void RouteSettingDialog::editSetting(int priority, const RouteSetting& setting, Accepted accepted) {
     m_stored = setting;
     m_accepted = std::move(accepted);
     setWindowTitle(qt(t::dialogTitle) + QString::number(priority));
@@ -222,9 +220,8 @@ void RouteSettingDialog::showSetting() {
     m_channelKinds->selectBlock(view.range == RouteRangeControls::ChannelKinds
                                     ? range
                                     : KindBlock{0, channelKindCount - 1});
-    m_systemKinds->selectBlock(view.range == RouteRangeControls::SystemKinds
-                                   ? range
-                                   : KindBlock{0, systemKindCount - 1});
+    m_systemKinds->selectBlock(
+        view.range == RouteRangeControls::SystemKinds ? range : KindBlock{0, systemKindCount - 1});
     m_keyboard->setRange(s.rangeLow, s.rangeHigh);
 
     m_inputChannelLabel->setVisible(view.inputChannel);
@@ -257,8 +254,8 @@ void RouteSettingDialog::chooseType(int index) {
 }
 
 void RouteSettingDialog::chooseOutputChannel(int index) {
-    const OutputChannelChoice choice = ::corlinth::chooseOutputChannel(
-        m_setting, channelFromListIndex(index));
+    const OutputChannelChoice choice =
+        ::corlinth::chooseOutputChannel(m_setting, channelFromListIndex(index));
     if (choice.refusal.empty()) {
         m_setting = choice.setting;
         return;
@@ -277,9 +274,9 @@ void RouteSettingDialog::chooseKinds(int first, int last) {
 
 void RouteSettingDialog::accept() {
     const RouteDialogView view = routeDialogView(m_setting);
-    const RouteKindList* kinds = view.range == RouteRangeControls::ChannelKinds ? m_channelKinds
+    const RouteKindList* kinds = view.range == RouteRangeControls::ChannelKinds  ? m_channelKinds
                                  : view.range == RouteRangeControls::SystemKinds ? m_systemKinds
-                                                                                  : nullptr;
+                                                                                 : nullptr;
     if (kinds != nullptr) {
         if (const auto block = kinds->selectedBlock()) {
             m_setting = applyKindBlock(m_setting, *block);

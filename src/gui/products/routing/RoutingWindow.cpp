@@ -73,8 +73,8 @@ void RoutingWindow::buildControls() {
         auto* number = new QLabel(QString::number(row + 1) + QLatin1Char('.'), area);
         number->setFont(rows);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        number->setGeometry(kMargin - 4, kListTop + 1 + row * routelist::rowHeight,
-                            kNumberWidth, routelist::rowHeight);
+        number->setGeometry(kMargin - 4, kListTop + 1 + row * routelist::rowHeight, kNumberWidth,
+                            routelist::rowHeight);
     }
     auto* highest = new QLabel(qt(t::highestPriority), area);
     highest->setObjectName(QStringLiteral("HighestLabel"));

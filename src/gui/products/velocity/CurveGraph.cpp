@@ -43,8 +43,9 @@ void CurveGraph::paintEvent(QPaintEvent*) {
     }
     QPolygon line;
     for (int input = 0; input < static_cast<int>(m_values->size()); ++input) {
-        line << QPoint(curvegraph::pointX(input),
-                       static_cast<int>(curvegraph::valueY((*m_values)[static_cast<std::size_t>(input)])));
+        line << QPoint(
+            curvegraph::pointX(input),
+            static_cast<int>(curvegraph::valueY((*m_values)[static_cast<std::size_t>(input)])));
     }
     QPen pen(kCurve);
     pen.setWidth(2);

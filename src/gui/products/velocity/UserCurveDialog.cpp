@@ -1,10 +1,10 @@
 #include "gui/products/velocity/UserCurveDialog.h"
 
 #include <QCheckBox>
-#include <cctype>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <cctype>
 
 #include "core/products/common/MidiLists.h"
 #include "core/products/velocity/VelocityTexts.h"
@@ -50,8 +50,8 @@ UserCurveDialog::UserCurveDialog(Shell& shell, std::string_view name)
       m_value(new QComboBox(this)) {
     setWindowTitle(qt(t::userCurveTitle));
     const QFont labels = structuredlook::labelFont(mode(), font());
-    const QFont buttons = mode() == PlatformMode::Mac ? structuredlook::headingFont(mode(), font())
-                                                      : font();
+    const QFont buttons =
+        mode() == PlatformMode::Mac ? structuredlook::headingFont(mode(), font()) : font();
     const QFont lists = structuredlook::listFont(mode(), font());
 
     m_graph->move(kMargin, kMargin);
@@ -109,9 +109,8 @@ UserCurveDialog::UserCurveDialog(Shell& shell, std::string_view name)
     connect(m_input, &QComboBox::activated, this, &UserCurveDialog::chooseInput);
     connect(m_value, &QComboBox::activated, this, &UserCurveDialog::chooseValue);
 
-    connect(m_graph, &CurveGraph::drawingStarted, this, [this](int x, int y) {
-        m_drawing.press(x, y);
-    });
+    connect(m_graph, &CurveGraph::drawingStarted, this,
+            [this](int x, int y) { m_drawing.press(x, y); });
     connect(m_graph, &CurveGraph::drawingMoved, this, [this](int x, int y) {
         m_drawing.move(*m_work, x, y);
         showCurve();

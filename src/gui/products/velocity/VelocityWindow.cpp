@@ -89,6 +89,12 @@ void VelocityWindow::buildAssignments(QWidget* area) {
     m_assignments->setFont(structuredlook::headingFont(mode, font()));
     m_assignments->setToolTip(qt(t::assignmentsHint));
     const QFont labels = structuredlook::labelFont(mode, font());
+    // Mac mode gives the boxes Arial 10; elsewhere the window's font a little smaller, as
+    // "none" has to fit.
+    QFont boxFont = labels;
+    if (mode != PlatformMode::Mac) {
+        boxFont.setPixelSize(11);
+    }
     for (int channel = 1; channel <= VelocityDocument::channelCount; ++channel) {
         const int left = kBoxLeft + (channel - 1) * kBoxPitch;
         auto* number = new QLabel(QString::number(channel), m_assignments);
@@ -98,10 +104,13 @@ void VelocityWindow::buildAssignments(QWidget* area) {
         auto* box = new QLineEdit(m_assignments);
         box->setObjectName(QStringLiteral("Edit%1").arg(channel));
         box->setReadOnly(true);
-        box->setFont(labels);
+        box->setFont(boxFont);
         box->setFocusPolicy(Qt::NoFocus);
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setTextMargins(0, 0, 0, 0);
+        // A thin frame and no padding, so that "none" fits in the box's 33 pixels.
+        box->setStyleSheet(QStringLiteral(
+            "QLineEdit { border: 1px solid #a0a0a0; background: white; padding: 0px; }"));
         // The group finds the box under a double-click from the pointer's position.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         box->setGeometry(left, kBoxTop, kBoxWidth, kBoxHeight);
@@ -145,8 +154,7 @@ void VelocityWindow::buildControlChange(QWidget* area) {
     m_ccOffset->setObjectName(QStringLiteral("ComboBox2"));
     m_ccOffset->addItems(itemsOf(valueItems()));
     m_ccOffset->setGeometry(offsetBefore->x() + offsetBefore->width() + kListGap, 68, 56, 22);
-    label(group, t::offsetAfter, labels,
-          {m_ccOffset->x() + m_ccOffset->width() + kListGap, 72});
+    label(group, t::offsetAfter, labels, {m_ccOffset->x() + m_ccOffset->width() + kListGap, 72});
 
     QLabel* channel = label(group, t::ccChannel, labels, {10, 98});
     m_ccChannel = new QComboBox(group);
@@ -299,10 +307,15 @@ void VelocityWindow::commentsEdited(std::string_view text) {
 }
 
 void VelocityWindow::setControlsEnabled(bool enabled) {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ccNumber, m_ccOffset, m_ccChannel,
-                                                             m_edit}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ccNumber, m_ccOffset, m_ccChannel, m_edit}) {
         control->setEnabled(enabled);
     }
+}
+
+void VelocityWindow::documentStarted() {
+    // The window opens on its controls, as after Open; the Edit items wait for the comments.
+    m_edit->setFocus();
 }
 
 bool VelocityWindow::clickBringsTransportForward(const QWidget& clicked) const {

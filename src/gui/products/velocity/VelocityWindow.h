@@ -50,6 +50,7 @@ class VelocityWindow : public StructuredEditorWindow {
     void setControlsEnabled(bool enabled) override;
     bool clickBringsTransportForward(const QWidget& clicked) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void documentStarted() override;
 
   private:
     void buildControls();

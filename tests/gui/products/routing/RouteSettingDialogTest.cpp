@@ -30,15 +30,17 @@ class RouteSettingDialogTest : public ::testing::Test {
     RouteKindList* kinds(const char* name) const { return m.child<RouteKindList>(dialog(), name); }
     RouteKeyboardView* keyboard() const { return m.child<RouteKeyboardView>(dialog(), "Keyboard"); }
     void pick(const char* name, int index) const { m.pick(list(name), index); }
-    std::string row(int position) const { return m.editor->list()->rowText(position).toStdString(); }
+    std::string row(int position) const {
+        return m.editor->list()->rowText(position).toStdString();
+    }
     void ok() const { dialog()->okButton()->click(); }
 
     // The controls a type shows, by name.
     std::vector<std::string> shown() const {
         std::vector<std::string> names;
-        for (const char* name : {"InputChannel", "RangeFrom", "RangeTo", "ControllerFrom",
-                                 "ControllerTo", "ChannelKinds", "SystemKinds", "Keyboard",
-                                 "OutputSelect", "OutputChannel"}) {
+        for (const char* name :
+             {"InputChannel", "RangeFrom", "RangeTo", "ControllerFrom", "ControllerTo",
+              "ChannelKinds", "SystemKinds", "Keyboard", "OutputSelect", "OutputChannel"}) {
             if (dialog()->findChild<QWidget*>(name)->isVisible()) {
                 names.emplace_back(name);
             }
@@ -63,7 +65,8 @@ TEST_F(RouteSettingDialogTest, EachTypeShowsItsControls) {
         {0, {}, ""},
         {1, keys, "Input Note Range:"},
         {2, keys, "Input Note Range:"},
-        {3, {"InputChannel", "ControllerFrom", "ControllerTo", "OutputSelect", "OutputChannel"},
+        {3,
+         {"InputChannel", "ControllerFrom", "ControllerTo", "OutputSelect", "OutputChannel"},
          "Control Change Range:"},
         {4, values, "Input Program Change Range:"},
         {5, values, "Input Pressure Range:"},

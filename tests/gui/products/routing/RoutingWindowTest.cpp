@@ -16,7 +16,11 @@
 namespace corlinth::gui {
 namespace {
 
+using testing::doubleClick;
 using testing::eventually;
+using testing::move;
+using testing::press;
+using testing::release;
 
 const RouteSetting kNotes{1, 0, 0, 3, 60, 72};
 const RouteSetting kController{3, 127, 127, 0, 123, 123};
@@ -45,11 +49,14 @@ class RoutingWindowTest : public ::testing::Test {
         const Bytes bytes = writeRouteFile(contents);
         QFile file(path("fixture.mid"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size()));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         file.close();
         FileDialogs::queueAnswer(path("fixture.mid"));
         m.choose("Open1");
+        // A case run after another opens the fixture again without saving what that one did.
+        if (m.messageShowing()) {
+            m.run.press("NoButton");
+        }
         ASSERT_EQ(m.editor->fileName(), path("fixture.mid"));
     }
 
@@ -65,7 +72,9 @@ class RoutingWindowTest : public ::testing::Test {
 
     void drag(int from, int boundary) {
         press(list(), list()->rowPoint(from));
-        move(list(), list()->rowPoint(from) + QPoint(0, 3));
+        // Sideways by the drag threshold first, so that the drag has begun before the pointer
+        // reaches the boundaries next to the row.
+        move(list(), list()->rowPoint(from) + QPoint(QApplication::startDragDistance(), 0));
         move(list(), list()->boundaryPoint(boundary));
         release(list(), list()->boundaryPoint(boundary));
     }
@@ -80,9 +89,9 @@ class RoutingWindowTest : public ::testing::Test {
 TEST_F(RoutingWindowTest, ShowsTheTenRowsInPriorityOrderAndTheMenus) {
     EXPECT_EQ(m.editor->objectName(), "TForm2");
     EXPECT_EQ(m.editor->windowTitle(), "Quarnell Daskin Corlinth - fixture.mid");
-    EXPECT_EQ(rows(), (std::vector<std::string>{kNotesText, kControllerText, kEmpty, kEmpty,
-                                                kSystemText, kEmpty, kEmpty, kEmpty, kEmpty,
-                                                kEmpty}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{kNotesText, kControllerText, kEmpty, kEmpty, kSystemText,
+                                        kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}));
     EXPECT_EQ(list()->height(), 10 * 13 + 2);
     EXPECT_EQ(m.editor->comments()->toPlainText(), "Rehearsal rig\nkeyboard left");
     QStringList menus;
@@ -114,10 +123,11 @@ TEST_F(RoutingWindowTest, DragsMarkTheNearestBoundaryAndMoveTheRow) {
     for (const Drag& d : drags) {
         SetUp();
         press(list(), list()->rowPoint(d.from));
-        move(list(), list()->rowPoint(d.from) + QPoint(0, 3));
+        move(list(), list()->rowPoint(d.from) + QPoint(QApplication::startDragDistance(), 0));
         move(list(), list()->boundaryPoint(d.boundary));
         EXPECT_TRUE(list()->dragging());
-        EXPECT_EQ(list()->markedBoundary(), d.marked ? std::optional<int>(d.boundary) : std::nullopt)
+        EXPECT_EQ(list()->markedBoundary(),
+                  d.marked ? std::optional<int>(d.boundary) : std::nullopt)
             << d.from << " to " << d.boundary;
         release(list(), list()->boundaryPoint(d.boundary));
         EXPECT_FALSE(list()->markedBoundary());
@@ -268,8 +278,8 @@ TEST_F(RoutingWindowTest, TheChangePromptAndItsAnswers) {
     EXPECT_EQ(m.editor->windowTitle(), "Quarnell Daskin Corlinth - [Untitled]");
     const std::optional<std::string> saved = platform::readFile(path("saved.MID").toStdString());
     ASSERT_TRUE(saved);
-    const auto contents = readRouteFile(
-        std::span(reinterpret_cast<const Byte*>(saved->data()), saved->size()));
+    const auto contents =
+        readRouteFile(std::span(reinterpret_cast<const Byte*>(saved->data()), saved->size()));
     ASSERT_TRUE(contents);
     EXPECT_TRUE(contents->ignorePriority);
     EXPECT_EQ(contents->comments, "");
@@ -363,7 +373,7 @@ TEST_F(RoutingWindowTest, HandsOverTheHeaderAndThenPriorityTenToOne) {
 
 TEST_F(RoutingWindowTest, Screenshot) {
     list()->setCurrentRow(1);
-    testing::screenshot(*m.editor, "TForm2");
+    testing::screenshot(*m.editor, "Daskin");
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ TEST_F(UserCurveDialogTest, ImportingAPresetComesBackToTheCurveDialog) {
 }
 
 TEST_F(UserCurveDialogTest, Screenshot) {
-    for (int i = 0; i < 6; ++i) {
+    // Enough bends for the shape to show.
+    for (int i = 0; i < 30; ++i) {
         dialog()->operationButton(CurveOperation::BendUp)->click();
     }
     dialog()->operationButton(CurveOperation::TwistClockwise)->click();

@@ -49,9 +49,9 @@ TEST_F(VelocityWindowTest, ADoubleClickOpensTheBoxUnderThePointerOnly) {
         int channel;   // 0: no box
     };
     const Hit hits[] = {
-        {{9, 33}, 1},   {{41, 50}, 1},  {{8, 40}, 0},  {{42, 40}, 0},  {{45, 40}, 0},
-        {{46, 40}, 2},  {{20, 32}, 0},  {{20, 51}, 0}, {{564, 33}, 16}, {{596, 50}, 16},
-        {{597, 40}, 0}, {{563, 40}, 0},
+        {{9, 33}, 1},    {{41, 50}, 1},   {{8, 40}, 0},   {{42, 40}, 0},
+        {{45, 40}, 0},   {{46, 40}, 2},   {{20, 32}, 0},  {{20, 51}, 0},
+        {{564, 33}, 16}, {{596, 50}, 16}, {{597, 40}, 0}, {{563, 40}, 0},
     };
     for (const Hit& hit : hits) {
         testing::doubleClick(m.editor->assignmentGroup(), hit.point);
@@ -71,7 +71,7 @@ TEST_F(VelocityWindowTest, ADoubleClickOpensTheBoxUnderThePointerOnly) {
 }
 
 TEST_F(VelocityWindowTest, AssignmentsShowInTheBoxesAndUndoAsAWhole) {
-    assign(16, 1);  // user
+    assign(16, 1);      // user
     assign(1, 2 + 32);  // preset 33
     EXPECT_EQ(boxes()[0], "  33");
     EXPECT_EQ(boxes()[15], " user");
@@ -88,9 +88,9 @@ TEST_F(VelocityWindowTest, AssignmentsShowInTheBoxesAndUndoAsAWhole) {
 }
 
 TEST_F(VelocityWindowTest, ControlChangeListsAndTheirUndo) {
-    m.pick(list("ComboBox2"), 20);   // offset 20
-    m.pick(list("ComboBox1"), 3);    // controller 2
-    m.pick(list("ComboBox3"), 16);   // all channels
+    m.pick(list("ComboBox2"), 20);  // offset 20
+    m.pick(list("ComboBox1"), 3);   // controller 2
+    m.pick(list("ComboBox3"), 16);  // all channels
     EXPECT_EQ(boxes(), std::vector<std::string>(16, "CC"));
     EXPECT_EQ(m.editor->sendingSteps()[17],
               (Bytes{0xF0, 0x00, 0x00, 0x50, 0x09, 0x03, 0x02, 0x14, 0x7F, 0xF7}));
@@ -142,7 +142,7 @@ TEST_F(VelocityWindowTest, SavesAndOpensItsDocument) {
     FileDialogs::queueAnswer(path + ".MID");
     m.choose("Open1");
     EXPECT_EQ(boxes()[1], "  5");
-    EXPECT_EQ(boxes()[7], "CC");
+    EXPECT_EQ(boxes()[0], "CC");  // the assignment's channel is still channel 1
     EXPECT_EQ(list("ComboBox1")->currentIndex(), 8);
 }
 
@@ -200,11 +200,11 @@ TEST_F(VelocityWindowTest, Screenshot) {
     m.pick(list("ComboBox2"), 12);
     m.child<QPushButton>(m.editor, "Button1")->click();
     ASSERT_TRUE(eventually([&] { return userCurveDialog()->isVisible(); }));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 25; ++i) {
         userCurveDialog()->operationButton(CurveOperation::BendDown)->click();
     }
     userCurveDialog()->okButton()->click();
-    testing::screenshot(*m.editor, "TForm5");
+    testing::screenshot(*m.editor, "Ombrel");
 }
 
 }  // namespace
