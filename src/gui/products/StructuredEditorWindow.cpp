@@ -523,6 +523,10 @@ void StructuredEditorWindow::program() {
     }
 }
 
+TransmissionSource StructuredEditorWindow::transmissionSource() const {
+    return TransmissionSource::structured(sendingSteps(), sendingProfile());
+}
+
 void StructuredEditorWindow::transportClosed() {
     setLocked(false);
     moveCommentsCaretToEnd();

@@ -11,6 +11,8 @@
 #include "core/app/Answer.h"
 #include "core/app/ProductRegistry.h"
 #include "core/document/Bytes.h"
+#include "core/midi/StructuredProfile.h"
+#include "core/midi/TransmissionPlan.h"
 #include "gui/app/ProductMainWindow.h"
 
 class QAction;
@@ -65,6 +67,8 @@ class StructuredEditorWindow : public QMainWindow, public ProductMainWindow {
     // What the transmission window sends, one entry per step of its timer; nullopt for a step
     // that sends nothing.
     virtual std::vector<std::optional<Bytes>> sendingSteps() const = 0;
+    // What the transmission window is given when it opens: the steps with their pacing.
+    TransmissionSource transmissionSource() const;
     // The transmission window closed: the window takes input again.
     void transportClosed();
     bool transportOpen() const { return m_transportOpen; }
@@ -89,6 +93,8 @@ class StructuredEditorWindow : public QMainWindow, public ProductMainWindow {
     void editorClosed();
 
   protected:
+    // How the product's steps are paced.
+    virtual StructuredProfile sendingProfile() const = 0;
     // The product's document.
     virtual std::optional<std::string_view> changePrompt() const = 0;
     virtual bool canUndo() const = 0;

@@ -157,6 +157,10 @@ void RoutingWindow::deleteKey() {
     updateEditMenu();
 }
 
+StructuredProfile RoutingWindow::sendingProfile() const {
+    return daskinProfile;
+}
+
 std::optional<std::string_view> RoutingWindow::changePrompt() const {
     return m_doc.changePrompt();
 }

@@ -33,6 +33,7 @@ class RoutingWindow : public StructuredEditorWindow {
     void deleteKey();
 
   protected:
+    StructuredProfile sendingProfile() const override;
     std::optional<std::string_view> changePrompt() const override;
     bool canUndo() const override;
     void undoDocument() override;

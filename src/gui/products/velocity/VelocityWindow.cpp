@@ -251,6 +251,10 @@ bool VelocityWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+StructuredProfile VelocityWindow::sendingProfile() const {
+    return ombrelProfile;
+}
+
 std::optional<std::string_view> VelocityWindow::changePrompt() const {
     return m_doc.changePrompt();
 }

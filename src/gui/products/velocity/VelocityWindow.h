@@ -37,6 +37,7 @@ class VelocityWindow : public StructuredEditorWindow {
     void editUserCurve();
 
   protected:
+    StructuredProfile sendingProfile() const override;
     std::optional<std::string_view> changePrompt() const override;
     bool canUndo() const override;
     void undoDocument() override;

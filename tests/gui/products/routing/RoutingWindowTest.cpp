@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "core/midi/TransmissionPlan.h"
 #include "core/products/routing/RouteFile.h"
 #include "gui/products/CommentsEditor.h"
 #include "gui/products/ProductFixture.h"
@@ -356,19 +357,25 @@ TEST_F(RoutingWindowTest, IsLockedWhileTheTransmissionWindowIsOpen) {
               m.editor->comments()->toPlainText().size());
 }
 
-TEST_F(RoutingWindowTest, HandsOverTheHeaderAndThenPriorityTenToOne) {
-    const std::vector<std::optional<Bytes>> steps = m.editor->sendingSteps();
-    ASSERT_EQ(steps.size(), 11u);
-    EXPECT_EQ(steps[0], (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0xF7}));
-    EXPECT_EQ(steps[6], (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x07, 0x00, 0x00, 0x02, 0x00,
-                               0x01, 0xF7}));
-    EXPECT_EQ(steps[9], (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x02, 0x7F, 0x7B, 0x7B, 0x7F,
-                               0x00, 0xF7}));
-    EXPECT_EQ(steps[10], (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x00, 0x00, 0x3C, 0x48, 0x00,
-                                0x03, 0xF7}));
-    for (const std::size_t empty : {1u, 2u, 3u, 4u, 5u, 7u, 8u}) {
-        EXPECT_FALSE(steps[empty]) << empty;
-    }
+TEST_F(RoutingWindowTest, SendsTheHeaderAndThenPriorityTenToOneTwentyMillisecondsApart) {
+    // The window's document, run through the transmission engine as its window runs it: the
+    // empty priorities are steps that send nothing.
+    const TransmissionPlan plan = planTransmission(m.editor->transmissionSource(),
+                                                   m.editor->product(), PlatformMode::Windows);
+    const std::vector<SentStep> expected = {
+        {537, {{0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0xF7}}},
+        {537 + 6 * 20,
+         {{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x07, 0x00, 0x00, 0x02, 0x00, 0x01, 0xF7}}},
+        {537 + 9 * 20,
+         {{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x02, 0x7F, 0x7B, 0x7B, 0x7F, 0x00, 0xF7}}},
+        {537 + 10 * 20,
+         {{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x00, 0x00, 0x3C, 0x48, 0x00, 0x03, 0xF7}}},
+    };
+    EXPECT_EQ(plan.steps, expected);
+    // With "Ignore Priority" the header carries the 01.
+    m.editor->ignorePriorityBox()->click();
+    EXPECT_EQ(m.editor->sendingSteps().front(),
+              (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0x01, 0xF7}));
 }
 
 TEST_F(RoutingWindowTest, Screenshot) {

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/midi/TransmissionPlan.h"
 #include "core/products/velocity/PresetCurves.h"
 #include "gui/products/CommentsEditor.h"
 #include "gui/products/ProductFixture.h"
@@ -172,6 +173,24 @@ TEST_F(VelocityWindowTest, TheUserCurveDialogEditsTheDocumentsCurve) {
     EXPECT_EQ(m.editor->document().userCurve(), bent);
     m.choose("Undo1");
     EXPECT_EQ(m.editor->document().userCurve(), bent);
+}
+
+TEST_F(VelocityWindowTest, SendsStartAssignmentsUserCurveAndItsPointsFiveMillisecondsApart) {
+    assign(3, 2 + 32);  // preset 33 on channel 3
+    const TransmissionPlan plan = planTransmission(m.editor->transmissionSource(),
+                                                   m.editor->product(), PlatformMode::Windows);
+    ASSERT_EQ(plan.steps.size(), 3u + 127u);
+    EXPECT_EQ(plan.steps[0], (SentStep{537, {{0xF0, 0x00, 0x00, 0x50, 0x09, 0x00, 0xF7}}}));
+    EXPECT_EQ(plan.steps[1],
+              (SentStep{537 + 3 * 20, {{0xF0, 0x00, 0x00, 0x50, 0x09, 0x01, 0x21, 0x02, 0xF7}}}));
+    EXPECT_EQ(plan.steps[2],
+              (SentStep{537 + 18 * 20, {{0xF0, 0x00, 0x00, 0x50, 0x09, 0x02, 0xF7}}}));
+    // The first point 20 ms after the user-curve message, the others 5 ms apart.
+    for (int v = 1; v <= 127; ++v) {
+        EXPECT_EQ(plan.steps[static_cast<std::size_t>(2 + v)],
+                  (SentStep{537 + 19 * 20 + (v - 1) * 5, {{0xB0, 0x00, static_cast<Byte>(v)}}}))
+            << v;
+    }
 }
 
 TEST_F(VelocityWindowTest, IsLockedWhileSending) {
