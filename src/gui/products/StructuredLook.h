@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include "core/app/FixedTexts.h"
+#include "gui/app/QtText.h"
 
 class QWidget;
 
@@ -19,5 +21,14 @@ QFont headingFont(PlatformMode mode, const QFont& windowFont);
 QFont labelFont(PlatformMode mode, const QFont& windowFont);
 // The velocity windows' lists: MS Sans Serif 8 in Mac mode.
 QFont listFont(PlatformMode mode, const QFont& windowFont);
+
+// A list's entries, from the core's texts (strings or string views).
+QStringList listItems(const auto& texts) {
+    QStringList items;
+    for (const auto& text : texts) {
+        items << qt(text);
+    }
+    return items;
+}
 
 }  // namespace corlinth::gui::structuredlook

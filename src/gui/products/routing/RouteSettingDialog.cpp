@@ -27,14 +27,6 @@ constexpr int kRangeTop = 82;
 constexpr int kComboHeight = 22;
 constexpr int kMacLabelGap = 2;
 
-QStringList itemsOf(const auto& texts) {
-    QStringList items;
-    for (const auto& text : texts) {
-        items << qt(text);
-    }
-    return items;
-}
-
 QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items, QRect place) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
@@ -78,20 +70,22 @@ void RouteSettingDialog::buildControls() {
 
     QWidget* in = m_inputGroup;
     m_typeLabel = label(in, t::inputDataType, {12, 26});
-    m_type = comboBox(in, "DataType", itemsOf(t::dataTypes), {kListLeft, 22, 210, kComboHeight});
+    m_type = comboBox(in, "DataType", structuredlook::listItems(t::dataTypes),
+                      {kListLeft, 22, 210, kComboHeight});
     m_inputChannelLabel = label(in, t::inputChannel, {12, 56});
-    m_inputChannel = comboBox(in, "InputChannel", itemsOf(inputChannelItems()),
+    m_inputChannel = comboBox(in, "InputChannel", structuredlook::listItems(inputChannelItems()),
                               {kListLeft, 52, 60, kComboHeight});
     m_rangeCaption = label(in, t::pitchBendRange, {12, kRangeTop + 4});
-    m_valueFrom =
-        comboBox(in, "RangeFrom", itemsOf(valueItems()), {200, kRangeTop, 56, kComboHeight});
+    m_valueFrom = comboBox(in, "RangeFrom", structuredlook::listItems(valueItems()),
+                           {200, kRangeTop, 56, kComboHeight});
     m_valueToLabel = label(in, t::rangeTo, {264, kRangeTop + 4});
-    m_valueTo = comboBox(in, "RangeTo", itemsOf(valueItems()), {284, kRangeTop, 56, kComboHeight});
+    m_valueTo = comboBox(in, "RangeTo", structuredlook::listItems(valueItems()),
+                         {284, kRangeTop, 56, kComboHeight});
     m_controllerFromLabel = label(in, t::controllerFrom, {kListLeft + 40, kRangeTop + 4});
-    m_controllerFrom = comboBox(in, "ControllerFrom", itemsOf(controllerItems()),
+    m_controllerFrom = comboBox(in, "ControllerFrom", structuredlook::listItems(controllerItems()),
                                 {kListLeft + 80, kRangeTop, 260, kComboHeight});
     m_controllerToLabel = label(in, t::controllerTo, {kListLeft + 40, kRangeTop + 32});
-    m_controllerTo = comboBox(in, "ControllerTo", itemsOf(controllerItems()),
+    m_controllerTo = comboBox(in, "ControllerTo", structuredlook::listItems(controllerItems()),
                               {kListLeft + 80, kRangeTop + 28, 260, kComboHeight});
     m_channelKinds = new RouteKindList(t::channelKinds, in);
     m_channelKinds->setObjectName(QStringLiteral("ChannelKinds"));
@@ -110,8 +104,8 @@ void RouteSettingDialog::buildControls() {
 
     QWidget* out = m_outputGroup;
     m_outputSelectLabel = label(out, t::outputSelect, {12, 26});
-    m_outputSelect =
-        comboBox(out, "OutputSelect", itemsOf(t::outputs), {kListLeft, 22, 140, kComboHeight});
+    m_outputSelect = comboBox(out, "OutputSelect", structuredlook::listItems(t::outputs),
+                              {kListLeft, 22, 140, kComboHeight});
     m_outputChannelLabel = label(out, t::outputChannel, {12, 56});
     m_outputChannel = comboBox(out, "OutputChannel", {}, {kListLeft, 52, 200, kComboHeight});
 
@@ -205,7 +199,7 @@ void RouteSettingDialog::showSetting() {
     m_type->setCurrentIndex(s.dataType);
     m_inputChannel->setCurrentIndex(listIndexOfChannel(s.inputChannel));
     m_outputChannel->clear();
-    m_outputChannel->addItems(itemsOf(outputChannelItems(s)));
+    m_outputChannel->addItems(structuredlook::listItems(outputChannelItems(s)));
     // A setting read from a file may hold an output channel the list does not offer; it
     // shows no entry and stays as it is unless the user picks one.
     const int outputIndex = listIndexOfChannel(s.outputChannel);

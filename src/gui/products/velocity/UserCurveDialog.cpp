@@ -93,10 +93,7 @@ UserCurveDialog::UserCurveDialog(Shell& shell, std::string_view name)
     inputLabel->setFont(labels);
     inputLabel->adjustSize();
     inputLabel->move(kMargin, belowGraph + 32);
-    QStringList values;
-    for (const std::string& item : valueItems()) {
-        values << qt(item);
-    }
+    const QStringList values = structuredlook::listItems(valueItems());
     m_input->setObjectName(QStringLiteral("ComboBox1"));
     m_value->setObjectName(QStringLiteral("ComboBox2"));
     for (QComboBox* list : {m_input, m_value}) {

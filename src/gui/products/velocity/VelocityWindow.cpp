@@ -41,14 +41,6 @@ constexpr int kUserCurveWidth = 162;
 // Mac mode places the offset and channel lists this far from their texts.
 constexpr int kListGap = 4;
 
-QStringList itemsOf(const std::vector<std::string>& texts) {
-    QStringList items;
-    for (const std::string& text : texts) {
-        items << qt(text);
-    }
-    return items;
-}
-
 QLabel* label(QWidget* parent, std::string_view text, const QFont& font, QPoint place) {
     auto* shown = new QLabel(qt(text), parent);
     shown->setFont(font);
@@ -146,20 +138,20 @@ void VelocityWindow::buildControlChange(QWidget* area) {
     label(group, t::assignByController, labels, {10, 22});
     m_ccNumber = new QComboBox(group);
     m_ccNumber->setObjectName(QStringLiteral("ComboBox1"));
-    m_ccNumber->addItems(itemsOf(velocitywindow::controllerListItems()));
+    m_ccNumber->addItems(structuredlook::listItems(velocitywindow::controllerListItems()));
     m_ccNumber->setGeometry(10, 40, 300, 22);
 
     QLabel* offsetBefore = label(group, t::offsetBefore, labels, {10, 72});
     m_ccOffset = new QComboBox(group);
     m_ccOffset->setObjectName(QStringLiteral("ComboBox2"));
-    m_ccOffset->addItems(itemsOf(valueItems()));
+    m_ccOffset->addItems(structuredlook::listItems(valueItems()));
     m_ccOffset->setGeometry(offsetBefore->x() + offsetBefore->width() + kListGap, 68, 56, 22);
     label(group, t::offsetAfter, labels, {m_ccOffset->x() + m_ccOffset->width() + kListGap, 72});
 
     QLabel* channel = label(group, t::ccChannel, labels, {10, 98});
     m_ccChannel = new QComboBox(group);
     m_ccChannel->setObjectName(QStringLiteral("ComboBox3"));
-    m_ccChannel->addItems(itemsOf(channelListItems(true)));
+    m_ccChannel->addItems(structuredlook::listItems(channelListItems(true)));
     m_ccChannel->setGeometry(channel->x() + channel->width() + kListGap, 94, 56, 22);
 
     for (QComboBox* list : {m_ccNumber, m_ccOffset, m_ccChannel}) {
