@@ -2,6 +2,7 @@
 
 #include "core/document/SettingLine.h"
 #include "core/products/common/SysexEntry.h"
+#include "core/products/common/SysexPopup.h"
 #include "core/products/footswitch/FootswitchForms.h"
 
 namespace corlinth::footswitch {
@@ -52,6 +53,7 @@ SettingForm systemExclusiveForm(const FootswitchProfile& profile) {
         }
         c.setText(kMessage, entryFromSecondLine(setting.secondLine));
     };
+    attachSysexEntryPopup(form, kMessage);
     return form;
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "FootswitchTestSupport.h"
 #include "core/app/ProductRegistry.h"
 #include "core/document/SettingLine.h"
 #include "core/products/TextCatalogue.h"
+#include "core/products/common/SettingForm.h"
 
 namespace corlinth {
 namespace {
@@ -140,6 +143,28 @@ TEST(FootswitchCatalogue, DialogsAreTheProductsWindows) {
     }
     EXPECT_EQ(textCatalogue("Daskin"), nullptr);
     EXPECT_EQ(footswitchCatalogue("Tessol"), nullptr);
+}
+
+// The message field is filled through the entry popup: at once while the field is empty, where
+// Cancel closes the dialog as well, or by a click, where Cancel keeps the text. No list opens it.
+TEST(FootswitchCatalogue, MessageFieldIsFilledThroughTheEntryPopup) {
+    for (const char* product : {"Pirrow", "Strayne", "Kelto"}) {
+        SCOPED_TRACE(product);
+        const SettingForm& form =
+            *footswitchCatalogue(product)->settingForm("T" + std::string(product) + "Sysex");
+        EXPECT_EQ(form.popup.windowName, "T" + std::string(product) + "SysPop");
+        EXPECT_EQ(form.popup.caption, "Enter System Exclusive Message");
+        FormChoices c = defaultChoices(form);
+        EXPECT_EQ(popupRequest(form, c, kFormActivated), (PopupRequest{"Edit1", 4, ""}));
+        EXPECT_EQ(completePopup(form, c, 4, std::nullopt), AfterPopup::Close);
+        EXPECT_EQ(completePopup(form, c, 4, "F0 7F 01 F7"), AfterPopup::Stay);
+        EXPECT_EQ(c.text("Edit1"), "F0 7F 01 F7");
+        EXPECT_EQ(popupRequest(form, c, kFormActivated), std::nullopt);
+        EXPECT_EQ(popupRequest(form, c, "ComboBox1"), std::nullopt);
+        EXPECT_EQ(popupRequest(form, c, "Edit1"), (PopupRequest{"Edit1", 5, "F0 7F 01 F7"}));
+        EXPECT_EQ(completePopup(form, c, 5, std::nullopt), AfterPopup::Stay);
+        EXPECT_EQ(c.text("Edit1"), "F0 7F 01 F7");
+    }
 }
 
 struct TitleCase {
