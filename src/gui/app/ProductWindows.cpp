@@ -3,6 +3,7 @@
 #include "gui/app/ShellEditorEnvironment.h"
 #include "gui/app/TextEditorMain.h"
 #include "gui/app/WindowFactory.h"
+#include "gui/products/common/FormWindows.h"
 #include "gui/products/routing/RouteSettingDialog.h"
 #include "gui/products/routing/RoutingWindow.h"
 #include "gui/products/velocity/CurveDialog.h"
@@ -54,6 +55,13 @@ void registerProductWindows(WindowFactory& factory) {
     registerStructuredEditor<VelocityWindow>(factory);
     registerDialog<UserCurveDialog>(factory);
     registerDialog<CurveDialog>(factory);
+
+    // The footswitch, controller and relay units' dialogs and entry popups are described by
+    // their catalogues.
+    for (const char* product :
+         {"Pirrow", "Strayne", "Kelto", "Gavrel", "Hennic", "Tessol", "Brannic"}) {
+        registerFormWindows(factory, product);
+    }
 }
 
 }  // namespace corlinth::gui
