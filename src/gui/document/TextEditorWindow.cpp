@@ -175,6 +175,9 @@ void TextEditorWindow::buildMenus() {
         m_firmwareMenu = bar->addMenu(q(texts::firmwareMenu));
         m_firmwareMenu->setObjectName(QStringLiteral("FirmwareUpdate1"));
         m_firmwareMenu->menuAction()->setVisible(false);
+        QAction* load = addItem(m_firmwareMenu, texts::firmwareLoadItem, QKeySequence(),
+                                [this] { emit firmwareLoadRequested(); });
+        load->setObjectName(QStringLiteral("LoadFile1"));
     }
 
     m_helpMenu = bar->addMenu(q(texts::helpMenu));

@@ -104,6 +104,9 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     void editorClosed();
     // The pop-up with "Edit Setting..." was offered at this screen point.
     void editSettingOffered(const QPoint& globalPoint);
+    // "Load File..." of the firmware update menu: the firmware update reads and checks the
+    // file, then opens the transmission window in its firmware mode.
+    void firmwareLoadRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
