@@ -5,6 +5,7 @@
 #include "gui/app/WindowFactory.h"
 #include "gui/products/routing/RouteSettingDialog.h"
 #include "gui/products/routing/RoutingWindow.h"
+#include "gui/products/rule/RuleWindows.h"
 #include "gui/products/velocity/CurveDialog.h"
 #include "gui/products/velocity/UserCurveDialog.h"
 #include "gui/products/velocity/VelocityWindow.h"
@@ -47,6 +48,9 @@ void registerProductWindows(WindowFactory& factory) {
                                        });
         }
     }
+
+    // The rule units' setting dialog and System Exclusive entry.
+    registerRuleWindows(factory);
 
     // The routing unit and the velocity curve unit.
     registerStructuredEditor<RoutingWindow>(factory);
