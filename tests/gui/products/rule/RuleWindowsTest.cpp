@@ -468,6 +468,42 @@ TEST_F(RuleWindows, TheSodrinEditorsConstants) {
     EXPECT_EQ(shown("IncomingType"), "Program Change");
 }
 
+// A Sodrin entry may start a sequence at, or turn, a setting beyond the ten that the dialog's
+// lists address. The list shows the entry's number as one item more, and OK without a change
+// writes the entry back with it, never with a setting the musician did not choose.
+TEST_F(RuleWindows, ASodrinEntryBeyondSettingTenKeepsItsNumber) {
+    struct Case {
+        const char* message;
+        const char* eventLine;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"F0 00 00 50 28 04 00 14 01 02 7F F7", "FA", "ComboBox52"},
+        {"F0 00 00 50 28 06 00 09 14 01 03 00 0A F7", "B0 01 00", "ComboBox63"},
+    };
+    open("Sodrin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        setDocument({"F0 00 00 50 28 00 F7", kClearAll, "", c.message, c.eventLine, "{ old }", ""});
+        ASSERT_TRUE(rightClick(3));
+        editor->editSetting();
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(shown(c.list), "21");
+        EXPECT_EQ(list(c.list)->count(), 11);
+        EXPECT_EQ(list(c.list)->itemText(9), "10");
+        press(dialog, "OKBtn");
+        ASSERT_FALSE(dialog->isVisible());
+        const Lines after = editor->text()->lines();
+        ASSERT_GE(after.size(), 5u);
+        EXPECT_EQ(after[3], c.message);
+        EXPECT_EQ(after[4], c.eventLine);
+    }
+    // Picking one of the unit's own settings leaves the list with those ten.
+    generate();
+    choose("ComboBox63", "4");
+    EXPECT_EQ(list("ComboBox63")->count(), 10);
+}
+
 TEST_F(RuleWindows, TheVantrelEditorsConstants) {
     open("Vantrel");
     QMenu* program = editor->findChild<QMenu*>(QStringLiteral("Program1"));
