@@ -152,6 +152,15 @@ RuleSettingDialog::RuleSettingDialog(Shell& shell, const RuleProfile& profile,
         m_rows[indexOf(g)] = buildEventRow(g, frame);
         (second ? m_secondFrameLayout : m_firstFrameLayout)->addWidget(m_rows[indexOf(g)].row);
     }
+    // The channel lists end in "all" or "same"; one width for all keeps the two rows' channels
+    // under each other.
+    int channelWidth = 0;
+    for (const EventRow& r : m_rows) {
+        channelWidth = std::max(channelWidth, r.channel->sizeHint().width());
+    }
+    for (const EventRow& r : m_rows) {
+        r.channel->setMinimumWidth(channelWidth);
+    }
     buildRanges();
     m_firstFrameLayout->addWidget(m_ranges);
     m_sequenceEventNote = label({}, m_firstFrame, "SequenceEventNote");
