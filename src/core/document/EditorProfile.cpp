@@ -14,21 +14,21 @@ const std::array<EditorProfile, 9> kProfiles{{
      "{ Program Echo to ON so that messages received at the MIDI In are echoed to the MIDI Out, "
      "Toggle OFF for normal depress and release operation, Auto Polarity to ON to determine the "
      "polarity of the footswitch on power-up, and send nothing on power-up",
-     true, "F0 00 00 50 04 06", "", false, 1000},
+     true, "F0 00 00 50 04 06", "", false, 1000, ""},
     {"Kelto", "F0 00 00 50 24 00 00 F7", "{ Kelto Clear All Settings }", false, "F0 00 00 50 24 06",
-     "F0 00 00 50 24 00 00", false, 1000},
+     "F0 00 00 50 24 00 00", false, 1000, ""},
     {"Strayne", "F0 00 00 50 14 00 00 F7", "{ Strayne Clear All Settings }", false,
-     "F0 00 00 50 14 06", "F0 00 00 50 14 00 00", false, 1000},
-    {"Hennic", "", "", false, "F0 00 00 50 17 01 03", "", false, 1000},
-    {"Gavrel", "", "", false, "F0 00 00 50 16 01 03", "", false, 1000},
+     "F0 00 00 50 14 06", "F0 00 00 50 14 00 00", false, 1000, ""},
+    {"Hennic", "", "", false, "F0 00 00 50 17 01 03", "", false, 1000, ""},
+    {"Gavrel", "", "", false, "F0 00 00 50 16 01 03", "", false, 1000, ""},
     {"Brannic", "F0 00 00 50 26 00 F7", "{ Brannic Clear All Settings }", false,
-     "F0 00 00 50 26 04", "F0 00 00 50 26 00", false, 1000},
+     "F0 00 00 50 26 04", "F0 00 00 50 26 00", false, 1000, ""},
     {"Tessol", "F0 00 00 50 06 00 F7", "{ Tessol Clear All Settings }", false, "F0 00 00 50 06 04",
-     "F0 00 00 50 06 00", false, 1000},
+     "F0 00 00 50 06 00", false, 1000, ""},
     {"Vantrel", "F0 00 00 50 29 00 F7", kRuleClearAllComment, false, "", "F0 00 00 50 29 00 F7",
-     true, 10},
+     true, 10, ""},
     {"Sodrin", "F0 00 00 50 28 00 F7", kRuleClearAllComment, false, "", "F0 00 00 50 28 00 F7",
-     true, 1000},
+     true, 1000, "Program the Sodrin ..."},
 }};
 
 }  // namespace

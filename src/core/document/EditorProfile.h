@@ -23,6 +23,8 @@ struct EditorProfile {
     bool ruleUnit = false;
     // Pause between the answer to the Standard MIDI File warning and the export's file dialog.
     int exportDelayMs = 1000;
+    // The Program menu's item where it is not "Program the " + display name + "...".
+    std::string_view programItem;
 };
 
 // The profile of a text product; nullptr for the structured products and unknown names.

@@ -1,5 +1,7 @@
 #include "core/document/EditorTexts.h"
 
+#include "core/document/EditorProfile.h"
+
 namespace corlinth::editor_texts {
 
 std::string windowTitle(std::string_view product, std::string_view fileNameWithoutFolder) {
@@ -15,7 +17,11 @@ std::string windowTitle(std::string_view product, std::string_view fileNameWitho
 }
 
 std::string programItem(std::string_view product) {
-    return "     Program the " + std::string(product) + "...        ";
+    const EditorProfile* profile = editorProfile(product);
+    const std::string item = profile != nullptr && !profile->programItem.empty()
+                                 ? std::string(profile->programItem)
+                                 : "Program the " + std::string(product) + "...";
+    return "     " + item + "        ";
 }
 
 std::string helpItem(std::string_view product) {

@@ -56,7 +56,8 @@ inline constexpr unsigned long long documentSizeLimit = 16ull * 1024 * 1024;
 
 // "Quarnell Pirrow Corlinth - [Untitled]" or " - " and the file name without its folder.
 std::string windowTitle(std::string_view product, std::string_view fileNameWithoutFolder);
-std::string programItem(std::string_view product);           // "     Program the Pirrow...        "
+// "     Program the Pirrow...        "; the Sodrin's reads "Program the Sodrin ..." inside.
+std::string programItem(std::string_view product);
 std::string helpItem(std::string_view product);              // "Pirrow Corlinth Help..."
 std::string proposedDocumentName(std::string_view product);  // "Pirrow Settings.rtf"
 std::string proposedMidiName(std::string_view product);      // "Pirrow Settings.mid"

@@ -6,6 +6,7 @@
 #include "gui/products/common/FormWindows.h"
 #include "gui/products/routing/RouteSettingDialog.h"
 #include "gui/products/routing/RoutingWindow.h"
+#include "gui/products/rule/RuleWindows.h"
 #include "gui/products/velocity/CurveDialog.h"
 #include "gui/products/velocity/UserCurveDialog.h"
 #include "gui/products/velocity/VelocityWindow.h"
@@ -48,6 +49,9 @@ void registerProductWindows(WindowFactory& factory) {
                                        });
         }
     }
+
+    // The rule units' setting dialog and System Exclusive entry.
+    registerRuleWindows(factory);
 
     // The routing unit and the velocity curve unit.
     registerStructuredEditor<RoutingWindow>(factory);

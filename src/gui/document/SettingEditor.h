@@ -33,6 +33,12 @@ class SettingEditor {
     using Continuation = std::function<void(int code, Answer answer)>;
     virtual void setDialogContinuation(Continuation continuation) = 0;
 
+    // New starts a document afresh, Open reads one in; a dialog that keeps state about the
+    // document (the rule units' proposed setting number) listens.
+    enum class DocumentChange { New, Opened };
+    using DocumentListener = std::function<void(DocumentChange change)>;
+    virtual void addDocumentListener(DocumentListener listener) = 0;
+
     // Shows a dialog centred over the editor window, left and top at least 0, in front.
     virtual void showCentred(QWidget* dialog) = 0;
     virtual QPoint centre() const = 0;

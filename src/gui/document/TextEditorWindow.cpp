@@ -257,6 +257,16 @@ void TextEditorWindow::setDialogContinuation(Continuation continuation) {
     m_dialogContinuation = std::move(continuation);
 }
 
+void TextEditorWindow::addDocumentListener(DocumentListener listener) {
+    m_documentListeners.push_back(std::move(listener));
+}
+
+void TextEditorWindow::documentChanged(DocumentChange change) {
+    for (const DocumentListener& listener : m_documentListeners) {
+        listener(change);
+    }
+}
+
 void TextEditorWindow::showQuestion(int code, const QString& text) {
     m_pending = code;
     m_env.question(text, centre());
@@ -281,6 +291,7 @@ void TextEditorWindow::initialize() {
     newroutine();
     m_text->document()->clearUndoRedoStacks();
     m_replacementPending = false;
+    documentChanged(DocumentChange::New);
 }
 
 void TextEditorWindow::newroutine() {
@@ -352,6 +363,7 @@ bool TextEditorWindow::loadFile(const QString& path) {
     m_text->document()->clearUndoRedoStacks();
     m_replacementPending = false;
     m_text->show();
+    documentChanged(DocumentChange::Opened);
     return true;
 }
 
@@ -462,7 +474,13 @@ void TextEditorWindow::mainjump(Answer answer) {
             }
             break;
         case ImportFile:
-            if (answer == Answer::Yes) {
+            // The rule units import nothing; their dialog's entry for a trigger's outgoing
+            // event continues with this code.
+            if (!m_product.versionOneImportMenu) {
+                if (m_dialogContinuation) {
+                    m_dialogContinuation(code, answer);
+                }
+            } else if (answer == Answer::Yes) {
                 xsave();
                 if (!m_saveRefused)
                     importit();

@@ -59,6 +59,7 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     int pendingAction() const override { return m_pending; }
     void setPendingAction(int code) override { m_pending = code; }
     void setDialogContinuation(Continuation continuation) override;
+    void addDocumentListener(DocumentListener listener) override;
     void showCentred(QWidget* dialog) override;
     QPoint centre() const override;
     EditorEnvironment& environment() const override { return m_env; }
@@ -97,6 +98,8 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     // The deferred work after creation and after a right-click is still to come.
     bool layoutPending() const { return m_layoutTimer.isActive(); }
     bool decodePending() const { return m_decodeTimer.isActive(); }
+    // The pause between the answer to the export warning and the export's file dialog.
+    int exportDelayMs() const { return m_exportTimer.interval(); }
     QMenu* settingMenu() const { return m_settingMenu; }
 
   signals:
@@ -136,6 +139,7 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     void showWarning(const QString& text);
     void showInformation(const QString& text);
     void showQuestion(int code, const QString& text);
+    void documentChanged(DocumentChange change);
 
     EditorEnvironment& m_env;
     const ProductRecord& m_product;
@@ -173,6 +177,7 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     EditedSetting m_edited;
     std::string m_pendingDialog;  // the dialog "Edit Setting..." opens
     Continuation m_dialogContinuation;
+    std::vector<DocumentListener> m_documentListeners;
 };
 
 }  // namespace corlinth::gui

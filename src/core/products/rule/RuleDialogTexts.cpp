@@ -199,6 +199,14 @@ std::vector<std::string> settingNumberItems(const RuleProfile& profile) {
     return numberItems(1, profile.settingCount);
 }
 
+std::vector<std::string> addressedSettingItems(const RuleProfile& profile, int shown) {
+    std::vector<std::string> items = settingNumberItems(profile);
+    if (shown > profile.settingCount) {
+        items.push_back(std::to_string(shown));
+    }
+    return items;
+}
+
 std::vector<std::string> channelItems(EventGroup group) {
     std::vector<std::string> items = numberItems(1, 16);
     items.emplace_back(isIncomingGroup(group) ? ruletext::allChannels : ruletext::sameChannel);

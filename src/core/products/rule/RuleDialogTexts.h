@@ -129,6 +129,11 @@ inline constexpr std::string_view noteOffInformation =
 
 // Lists that depend on the unit or the function.
 std::vector<std::string> settingNumberItems(const RuleProfile& profile);  // "1" .. "32"
+// The lists of the settings a sequence starts at and an on/off setting turns: "1" .. the unit's
+// last setting, and a number an entry holds beyond them as one item more. Such an entry (a
+// Sodrin sequence at setting #21) then shows what it holds and OK writes it back unchanged,
+// where a list without the number would show nothing and write some other setting.
+std::vector<std::string> addressedSettingItems(const RuleProfile& profile, int shown);
 std::vector<std::string> channelItems(EventGroup group);  // "1" .. "16", then "all" or "same"
 std::vector<std::string> jumpItems();  // "the next step", "the previous step", "step #1" ..
 std::vector<std::string> storeItems(const RuleProfile& profile, bool x);

@@ -745,6 +745,29 @@ TEST(RuleDialogTexts, ValueFieldsListTheUnitsVariables) {
     EXPECT_EQ(jumpItems()[2], "step #1");
 }
 
+// A Sodrin entry may start its sequence at, or turn, a setting beyond the ten the dialog
+// addresses; the list then holds that number as one item more, so that the dialog shows what the
+// entry holds and writes it back unchanged.
+TEST(RuleDialogTexts, AddressedSettingsKeepANumberBeyondTheUnitsOwn) {
+    struct Case {
+        const RuleProfile* profile;
+        int shown;
+        std::size_t count;
+        const char* last;
+    };
+    const Case cases[] = {
+        {&sodrinProfile(), 1, 10, "10"},  {&sodrinProfile(), 10, 10, "10"},
+        {&sodrinProfile(), 11, 11, "11"}, {&sodrinProfile(), 21, 11, "21"},
+        {&sodrinProfile(), 32, 11, "32"}, {&vantrelProfile(), 32, 32, "32"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> items = addressedSettingItems(*c.profile, c.shown);
+        EXPECT_EQ(items.size(), c.count) << c.shown;
+        EXPECT_EQ(items.front(), "1");
+        EXPECT_EQ(items.back(), c.last) << c.shown;
+    }
+}
+
 TEST(RuleDialogTexts, TheControllerListWithTheRuleUnitsChanges) {
     const std::vector<std::string>& shared = controllerItems();
     const std::vector<std::string>& items = valueListItems(ValueList::Controllers);
