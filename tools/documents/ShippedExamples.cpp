@@ -1,0 +1,15 @@
+#include "ShippedExamples.h"
+
+namespace corlinth::documents {
+
+std::vector<ShippedExample> allShippedExamples() {
+    std::vector<ShippedExample> all;
+    for (auto family : {footswitchExamples, controllerExamples, ruleExamples, routingExamples,
+                        velocityExamples}) {
+        std::vector<ShippedExample> examples = family();
+        all.insert(all.end(), examples.begin(), examples.end());
+    }
+    return all;
+}
+
+}  // namespace corlinth::documents
