@@ -32,7 +32,8 @@ std::string gavrelVolume() {
             "Example: the expression pedal as a volume pedal",
             "Moving the pedal sends Control Change #7 (Main volume) on MIDI Channel 1, from 0 with "
             "the pedal up to 127 with it fully down.",
-            "The Device Parameters keep Echo ON, so the messages of your keyboard pass through, with "
+            "The Device Parameters keep Echo ON, so the messages of your keyboard pass through, "
+            "with "
             "a linear response",
             "and the neutral range found by the Gavrel itself.",
             "For a pedal that should never silence the sound completely, right-click the Message "
@@ -48,9 +49,11 @@ std::string hennicBreath() {
     return TextExample("Hennic")
         .intro({
             "Example: the breath sensor as a breath controller",
-            "Blowing into the sensor sends Control Change #2 (Breath Controller) on MIDI Channel 1, "
+            "Blowing into the sensor sends Control Change #2 (Breath Controller) on MIDI Channel "
+            "1, "
             "from 0 at rest to 127 at full breath.",
-            "The Device Parameters keep Echo ON, so the messages of your keyboard pass through, with "
+            "The Device Parameters keep Echo ON, so the messages of your keyboard pass through, "
+            "with "
             "a linear response",
             "and the neutral range found by the Hennic itself.",
             "If your sound module reacts to expression rather than breath, right-click the Message "

@@ -8,13 +8,17 @@ std::string pirrowSustain() {
     return TextExample("Pirrow")
         .intro({
             "Example: the Pirrow as a sustain pedal",
-            "Depressing the footswitch sends Control Change #64 (Damper pedal) with the value 127 on "
+            "Depressing the footswitch sends Control Change #64 (Damper pedal) with the value 127 "
+            "on "
             "MIDI Channel 1,",
-            "releasing it sends the value 0: the footswitch holds the notes of your sound module as "
+            "releasing it sends the value 0: the footswitch holds the notes of your sound module "
+            "as "
             "a sustain pedal does.",
-            "The first setting keeps Echo ON, so everything you play on the keyboard passes through "
+            "The first setting keeps Echo ON, so everything you play on the keyboard passes "
+            "through "
             "the Pirrow to its MIDI Out.",
-            "To play on another MIDI channel, right-click the second setting, choose Edit Setting..., "
+            "To play on another MIDI channel, right-click the second setting, choose Edit "
+            "Setting..., "
             "pick the channel and press OK.",
             "Then send both settings into the Pirrow with the Program menu.",
         })
@@ -23,8 +27,9 @@ std::string pirrowSustain() {
                      d.chooseNumber("ComboBox2", 64)
                          .chooseNumber("ComboBox3", 127)
                          .choose("ComboBox1", "1")
-                         .choose("ComboBox19",
-                                 "Reset the above CC messages to zero on release of the footswitch");
+                         .choose(
+                             "ComboBox19",
+                             "Reset the above CC messages to zero on release of the footswitch");
                  })
         .rtf();
 }
@@ -35,10 +40,13 @@ std::string strayneIncDec() {
             "Example: stepping through the programs of a sound module with two footswitches",
             "Fsw1 moves on to the next program and Fsw2 back to the previous one: each time one of "
             "them is depressed,",
-            "the Strayne counts its Program Change number up or down and sends it on MIDI Channel 1.",
-            "The Clear All Settings line first erases whatever the Strayne held before; Echo ON lets "
+            "the Strayne counts its Program Change number up or down and sends it on MIDI Channel "
+            "1.",
+            "The Clear All Settings line first erases whatever the Strayne held before; Echo ON "
+            "lets "
             "the keyboard's own",
-            "messages through to the MIDI Out, and Toggle OFF gives both inputs the plain depress and "
+            "messages through to the MIDI Out, and Toggle OFF gives both inputs the plain depress "
+            "and "
             "release operation.",
         })
         .setting("Echo",
@@ -72,7 +80,8 @@ std::string keltoProgramChanges() {
     example
         .intro({
             "Example: eight footswitches, eight programs",
-            "Each footswitch input of the Kelto sends its own Program Change on MIDI Channel 1 when "
+            "Each footswitch input of the Kelto sends its own Program Change on MIDI Channel 1 "
+            "when "
             "it is depressed:",
             "Fsw1 selects program 0, Fsw2 program 1, and so on up to Fsw8 with program 7.",
             "Many sound modules count their programs from 1; program 0 here is their program 1.",

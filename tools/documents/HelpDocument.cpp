@@ -44,8 +44,8 @@ QString itemsOf(const FormField& field) {
         for (const std::string& item : items) {
             shown << QStringLiteral("\"%1\"").arg(plainText(item));
         }
-        return shown.join(QStringLiteral(", ")) + QStringLiteral("; it starts at \"%1\"")
-                                                     .arg(plainText(items.at(field.defaultItem)));
+        return shown.join(QStringLiteral(", ")) +
+               QStringLiteral("; it starts at \"%1\"").arg(plainText(items.at(field.defaultItem)));
     }
     return QStringLiteral("\"%1\", \"%2\" ... \"%3\"; it starts at \"%4\"")
         .arg(plainText(items.front()), plainText(items[1]), plainText(items.back()),
@@ -71,12 +71,14 @@ QString dialogSection(const ProductRecord& product, const QString& role) {
             }
             continue;
         }
-        if (field.kind != FieldKind::List || field.caption.empty() ||
-            captions.contains(q(field.caption))) {
+        if (field.kind != FieldKind::List || captions.contains(q(field.caption))) {
             continue;
         }
         captions << q(field.caption);
-        rows << QStringLiteral("| %1 | %2 |").arg(plainText(field.caption), itemsOf(field));
+        // A dialog with a single list may leave it without a caption.
+        const QString caption =
+            field.caption.empty() ? QStringLiteral("(the list)") : plainText(field.caption);
+        rows << QStringLiteral("| %1 | %2 |").arg(caption, itemsOf(field));
     }
     if (!rows.isEmpty()) {
         out += QStringLiteral("| Choice | Items |\n|---|---|\n") + rows.join(QLatin1Char('\n')) +
@@ -87,7 +89,12 @@ QString dialogSection(const ProductRecord& product, const QString& role) {
                    .arg(explanations.join(QLatin1Char(' ')).simplified());
     }
     for (const std::string& note : form->notes) {
-        out += QStringLiteral("The dialog reminds you: *%1*.\n\n").arg(plainText(note));
+        // The dialog's own sentences end in their punctuation; a reminder without one gets a
+        // full stop.
+        const QString text = plainText(note);
+        const bool ended = text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(':'));
+        out += QStringLiteral("The dialog reminds you: *%1*%2\n\n")
+                   .arg(text, ended ? QString() : QStringLiteral("."));
     }
     if (!form->opensPopup || !form->opensPopup(defaultChoices(*form), kFormActivated)) {
         const SettingHandover setting = encodeSetting(*form, defaultChoices(*form));
@@ -133,8 +140,8 @@ QString expand(const ProductRecord& product, const QDir& sources, const QString&
         } else if (line.startsWith(QLatin1String("@dialog "))) {
             out += dialogSection(product, line.mid(8).trimmed());
         } else if (line.contains(QLatin1String("{{"))) {
-            fail("help source " + name.toStdString() + " uses an unset name: " +
-                 line.toStdString());
+            fail("help source " + name.toStdString() +
+                 " uses an unset name: " + line.toStdString());
         } else {
             out += line + QLatin1Char('\n');
         }

@@ -74,7 +74,10 @@ RouteDialog allChannelMessages(int inputChannel) {
 }
 
 RouteSetting allSystemMessagesToBoth() {
-    return RouteDialog(type::systemMessageRange).kinds(0, systemKindCount - 1).to(output::both).ok();
+    return RouteDialog(type::systemMessageRange)
+        .kinds(0, systemKindCount - 1)
+        .to(output::both)
+        .ok();
 }
 
 // A document of the settings by priority, the first being priority 1, and comment lines.
@@ -169,9 +172,11 @@ std::string splittingKeyboard() {
             "",
             "A keyboard on channel 1 is split into three zones: the keys up to note 47 play a bass "
             "sound at Out1 on channel 1,",
-            "the keys from 48 to 96 play at Out2 on channel 2, and the top keys from 97 to 127 play "
+            "the keys from 48 to 96 play at Out2 on channel 2, and the top keys from 97 to 127 "
+            "play "
             "drums on channel 10 at both outputs.",
-            "Messages other than notes (sustain, pitch bend, modulation) are sent on both the input "
+            "Messages other than notes (sustain, pitch bend, modulation) are sent on both the "
+            "input "
             "and the output channel of each zone.",
             "Double-click a setting to move a split point: drag across the keyboard of the dialog "
             "or pick the notes from its lists.",
@@ -222,7 +227,7 @@ std::string rechannelizing() {
 
 std::vector<ShippedExample> routingExamples() {
     return {
-        {"DaskinExample1", allNotesOff},    {"DaskinExample2", routingChannels},
+        {"DaskinExample1", allNotesOff},       {"DaskinExample2", routingChannels},
         {"DaskinExample3", splittingKeyboard}, {"DaskinExample4", oneChannelToTwo},
         {"DaskinExample5", rechannelizing},
     };

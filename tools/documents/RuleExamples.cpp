@@ -196,10 +196,9 @@ std::string filteringAllButOne(const RuleProfile& p) {
                      d.put(c, G::MapOutput, noteOff(kSameChannel, X, Y));
                      c.stopAfter = true;
                  })
-        .setting(3, F::Filter,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, allEvents());
-                 })
+        .setting(
+            3, F::Filter,
+            [](RuleDialogChoices& c, const RuleDialog& d) { d.put(c, G::Incoming, allEvents()); })
         .rtf();
 }
 
@@ -233,10 +232,9 @@ std::string filteringRepeatedPrograms(const RuleProfile& p) {
                      c.rangeX = allValues();
                      c.stopAfter = true;
                  })
-        .setting(4, F::Filter,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, allEvents());
-                 })
+        .setting(
+            4, F::Filter,
+            [](RuleDialogChoices& c, const RuleDialog& d) { d.put(c, G::Incoming, allEvents()); })
         .rtf();
 }
 
@@ -333,11 +331,13 @@ std::string crossfading(const RuleProfile& p) {
     return RuleExample(p)
         .intro({
             "Example 07: crossfading Control Change messages",
-            "One slider, Control Change #16 on MIDI channel 1, fades between two sounds: setting #1 "
+            "One slider, Control Change #16 on MIDI channel 1, fades between two sounds: setting "
+            "#1 "
             "sends its value as the",
             "volume (Control Change #7) of MIDI channel 1, and setting #2 sends it reversed, 127 "
             "down to 0, as the volume of",
-            "MIDI channel 2. With the slider down only channel 2 sounds, with it up only channel 1, "
+            "MIDI channel 2. With the slider down only channel 2 sounds, with it up only channel "
+            "1, "
             "and in between both.",
             "Both settings continue to process the settings after them, so one slider movement "
             "gives both messages.",
@@ -505,7 +505,8 @@ std::string cyclingNotes(const RuleProfile& p) {
     example
         .intro({
             "Example 13: cycling through a sequence of notes",
-            "One drum pad plays four sounds in turn: each hit of the pad that sends note 36 on MIDI "
+            "One drum pad plays four sounds in turn: each hit of the pad that sends note 36 on "
+            "MIDI "
             "channel 10 (with a velocity",
             "of 1 or more) plays the next of the notes 30, 36, 38 and 42 on channel 10, with the "
             "velocity of the hit, and",
@@ -548,22 +549,23 @@ std::string splitting(const RuleProfile& p) {
         "above it (60 to 127)",
         "on MIDI channel 3, so one keyboard on channel 1 plays a bass sound with the left hand and "
         "a lead sound with the right.",
-        "Settings #1 and #2 move the Note-Ons of the two zones, settings #3 and #4 their Note-Offs. "
+        "Settings #1 and #2 move the Note-Ons of the two zones, settings #3 and #4 their "
+        "Note-Offs. "
         "To move the split point,",
         "edit the ranges of all four settings.",
     });
     int number = 1;
     for (bool on : {true, false}) {
         for (const auto& [low, high, channel] : {std::tuple{0, 59, 2}, std::tuple{60, 127, 3}}) {
-            example.setting(
-                number++, F::Map,
-                [on, low = low, high = high, channel = channel](RuleDialogChoices& c,
-                                                                const RuleDialog& d) {
-                    d.put(c, G::Incoming, on ? noteOn(1, X, Y) : noteOff(1, X, Y));
-                    d.put(c, G::MapOutput, on ? noteOn(channel, X, Y) : noteOff(channel, X, Y));
-                    c.rangeX = accepted(low, high);
-                    c.rangeY = allValues();
-                });
+            example.setting(number++, F::Map,
+                            [on, low = low, high = high, channel = channel](RuleDialogChoices& c,
+                                                                            const RuleDialog& d) {
+                                d.put(c, G::Incoming, on ? noteOn(1, X, Y) : noteOff(1, X, Y));
+                                d.put(c, G::MapOutput,
+                                      on ? noteOn(channel, X, Y) : noteOff(channel, X, Y));
+                                c.rangeX = accepted(low, high);
+                                c.rangeY = allValues();
+                            });
         }
     }
     return example.rtf();
@@ -632,7 +634,8 @@ std::string allMutesOn(const RuleProfile& p) {
         "Two mute buttons send Control Change #20 and #21 on MIDI channel 1, 127 when muted and 0 "
         "when not. When both are muted",
         "the unit sends a MIDI Stop, so the sequencer stops once nothing can be heard any more.",
-        "Setting #1 turns setting #3 on while the second mute is on, setting #2 turns setting #4 on "
+        "Setting #1 turns setting #3 on while the second mute is on, setting #2 turns setting #4 "
+        "on "
         "while the first is on;",
         "settings #3 and #4 send the Stop when their mute comes on. Whichever mute comes on last "
         "sends it.",
@@ -650,7 +653,8 @@ std::string allSlidersDown(const RuleProfile& p) {
         "all the way down to 0,",
         "the unit sends All Notes Off (Control Change #123) on MIDI channel 1, so nothing keeps "
         "sounding after a fade-out.",
-        "Setting #1 turns setting #3 on while the second slider is down, setting #2 turns setting #4 "
+        "Setting #1 turns setting #3 on while the second slider is down, setting #2 turns setting "
+        "#4 "
         "on while the first is;",
         "settings #3 and #4 send the message when their slider reaches 0. Whichever slider comes "
         "down last sends it.",
@@ -662,7 +666,8 @@ std::string bankSelect(const RuleProfile& p) {
     return RuleExample(p)
         .intro({
             "Example 18: mapping to Bank Select messages",
-            "For a foot controller that sends only Program Changes: the programs 100 to 127 on MIDI "
+            "For a foot controller that sends only Program Changes: the programs 100 to 127 on "
+            "MIDI "
             "channel 1 become Bank Select",
             "messages (Control Change #0) for the banks 0 to 27, and the programs 0 to 99 still "
             "select programs. Choose a bank",
@@ -685,11 +690,14 @@ std::string nrpnToControl(const RuleProfile& p) {
             "Example 19: mapping from NRPN to CC messages",
             "A controller sets a synthesizer parameter by NRPN: Control Change #99 and #98 select "
             "the parameter, and",
-            "Data Entry (Control Change #6) sends its value. Here the parameter with NRPN LSB 32 on "
+            "Data Entry (Control Change #6) sends its value. Here the parameter with NRPN LSB 32 "
+            "on "
             "MIDI channel 1 becomes",
-            "Control Change #74 for a sound module that knows no NRPNs. Setting #1 turns setting #4 "
+            "Control Change #74 for a sound module that knows no NRPNs. Setting #1 turns setting "
+            "#4 "
             "on while NRPN LSB 32 is",
-            "selected and off for any other; settings #2 and #3 remove the NRPN selection messages; "
+            "selected and off for any other; settings #2 and #3 remove the NRPN selection "
+            "messages; "
             "setting #4 sends Data Entry",
             "as Control Change #74. Data Entry for any other parameter passes unchanged.",
         })
@@ -728,7 +736,8 @@ std::string controlToNrpn(const RuleProfile& p) {
             "messages of an NRPN,",
             "Control Change #99 with 1 and #98 with 32 to select the parameter, then Data Entry "
             "(Control Change #6) with the value.",
-            "Setting #1 is a sequence whose steps hold three events each; it always jumps to step #1, "
+            "Setting #1 is a sequence whose steps hold three events each; it always jumps to step "
+            "#1, "
             "kept in settings #2 to #4.",
             "Setting #8 keeps the original Control Change #74 from reaching the synthesizer.",
         })
@@ -762,11 +771,26 @@ std::string controlToNrpn(const RuleProfile& p) {
 // The twenty examples in the order of their numbers; the two units get the same settings.
 using RuleExampleBuilder = std::string (*)(const RuleProfile&);
 constexpr RuleExampleBuilder kRuleExamples[] = {
-    filtering,        filteringAllButOne, filteringRepeatedPrograms, mapping,
-    triggering,       scalingControllers, crossfading,               transposing,
-    scalingVelocities, controllerVelocities, toggling,               controllerChoosesNote,
-    cyclingNotes,     splitting,          modWheelFunction,          allMutesOn,
-    allSlidersDown,   bankSelect,         nrpnToControl,             controlToNrpn,
+    filtering,
+    filteringAllButOne,
+    filteringRepeatedPrograms,
+    mapping,
+    triggering,
+    scalingControllers,
+    crossfading,
+    transposing,
+    scalingVelocities,
+    controllerVelocities,
+    toggling,
+    controllerChoosesNote,
+    cyclingNotes,
+    splitting,
+    modWheelFunction,
+    allMutesOn,
+    allSlidersDown,
+    bankSelect,
+    nrpnToControl,
+    controlToNrpn,
 };
 
 }  // namespace
@@ -776,9 +800,9 @@ std::vector<ShippedExample> ruleExamples() {
     for (const RuleProfile* profile : {&vantrelProfile(), &sodrinProfile()}) {
         int number = 1;
         for (RuleExampleBuilder build : kRuleExamples) {
-            examples.push_back({std::string(profile->productName) + "Example" +
-                                    std::to_string(number++),
-                                [build, profile] { return build(*profile); }});
+            examples.push_back(
+                {std::string(profile->productName) + "Example" + std::to_string(number++),
+                 [build, profile] { return build(*profile); }});
         }
     }
     return examples;

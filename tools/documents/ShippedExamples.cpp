@@ -4,8 +4,8 @@ namespace corlinth::documents {
 
 std::vector<ShippedExample> allShippedExamples() {
     std::vector<ShippedExample> all;
-    for (auto family : {footswitchExamples, controllerExamples, ruleExamples, routingExamples,
-                        velocityExamples}) {
+    for (auto family : {footswitchExamples, controllerExamples, relayExamples, ruleExamples,
+                        routingExamples, velocityExamples}) {
         std::vector<ShippedExample> examples = family();
         all.insert(all.end(), examples.begin(), examples.end());
     }

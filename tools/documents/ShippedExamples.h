@@ -16,6 +16,7 @@ struct ShippedExample {
 // The examples of each family; together they are every example of the product table.
 std::vector<ShippedExample> footswitchExamples();
 std::vector<ShippedExample> controllerExamples();
+std::vector<ShippedExample> relayExamples();
 std::vector<ShippedExample> ruleExamples();
 std::vector<ShippedExample> routingExamples();
 std::vector<ShippedExample> velocityExamples();

@@ -1,5 +1,6 @@
 #include "TextExample.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -71,18 +72,59 @@ DialogChoices& DialogChoices::chooseNumber(std::string_view field, int number) {
     fail(m_form.windowName + "." + std::string(field) + " has no item " + std::to_string(number));
 }
 
-void DialogChoices::chooseItem(std::string_view field, int item) {
+const FormField& DialogChoices::shownField(std::string_view field, FieldKind kind) const {
     const std::vector<bool> visible = visibleFields(m_form, m_choices);
     for (std::size_t i = 0; i < m_form.fields.size(); ++i) {
-        if (m_form.fields[i].name == field && !visible[i]) {
+        if (m_form.fields[i].name != field) {
+            continue;
+        }
+        if (m_form.fields[i].kind != kind) {
+            fail(m_form.windowName + "." + std::string(field) + " is another kind of control");
+        }
+        if (!visible[i]) {
             fail(m_form.windowName + "." + std::string(field) + " is not shown at this point");
         }
+        return m_form.fields[i];
     }
-    m_choices.setItem(field, item);
+    fail(m_form.windowName + " has no field " + std::string(field));
+}
+
+void DialogChoices::changed(std::string_view field) {
     applyChange(m_form, m_choices, field);
     if (popupRequest(m_form, m_choices, field)) {
         fail(m_form.windowName + "." + std::string(field) + " opens an entry popup");
     }
+}
+
+void DialogChoices::chooseItem(std::string_view field, int item) {
+    shownField(field, FieldKind::List);
+    m_choices.setItem(field, item);
+    changed(field);
+}
+
+DialogChoices& DialogChoices::press(std::string_view field) {
+    shownField(field, FieldKind::Button);
+    changed(field);
+    return *this;
+}
+
+DialogChoices& DialogChoices::click(std::string_view field,
+                                    std::initializer_list<std::string_view> items) {
+    const FormField& spec = shownField(field, FieldKind::MultiSelect);
+    for (std::string_view item : items) {
+        const std::vector<std::string> shown = fieldItems(m_form, m_choices, spec);
+        const auto found = std::find(shown.begin(), shown.end(), item);
+        if (found == shown.end()) {
+            fail(m_form.windowName + "." + std::string(field) + " shows no item \"" +
+                 std::string(item) + "\"");
+        }
+        std::vector<bool>& selected = m_choices.at(field).selected;
+        selected.resize(shown.size(), false);
+        const auto index = static_cast<std::size_t>(found - shown.begin());
+        selected[index] = !selected[index];
+        changed(field);
+    }
+    return *this;
 }
 
 TextExample::TextExample(std::string_view product)
@@ -91,8 +133,8 @@ TextExample::TextExample(std::string_view product)
     if (profile == nullptr || m_catalogue == nullptr) {
         fail("no text editor for " + m_product);
     }
-    m_document = RichDocument::fromPlainLines(
-        initialDocumentLines(*profile, editHintSuffix(kShippedMode)));
+    m_document =
+        RichDocument::fromPlainLines(initialDocumentLines(*profile, editHintSuffix(kShippedMode)));
     if (!profile->initialMessageLine.empty()) {
         m_document.lines[0].runs[0].bold = true;
     }
@@ -104,8 +146,7 @@ TextExample& TextExample::intro(std::initializer_list<std::string_view> lines) {
         block.push_back(plain(braced(line)));
     }
     // An empty new document (Gavrel, Hennic) is one empty line: the comments go above it.
-    const bool emptyDocument =
-        m_document.lines.size() == 1 && m_document.lines[0].text().empty();
+    const bool emptyDocument = m_document.lines.size() == 1 && m_document.lines[0].text().empty();
     if (!emptyDocument) {
         block.push_back(RichLine{});
     }
@@ -148,7 +189,8 @@ TextExample& TextExample::setting(std::string_view role,
 TextExample& TextExample::insert(const SettingHandover& setting) {
     // The caret stands at the end of the text, as after typing or inserting there.
     const std::vector<std::string> lines = m_document.plainLines();
-    const EditPlan plan = planInsert(lines, lines.size() - 1, setting, editHintSuffix(kShippedMode));
+    const EditPlan plan =
+        planInsert(lines, lines.size() - 1, setting, editHintSuffix(kShippedMode));
     applyEdits(m_document.lines, plan.edits);
     return *this;
 }

@@ -28,11 +28,18 @@ class DialogChoices {
     // The list item that begins with the number `number` ("60  - middle C", "7 - Main volume",
     // "16"); lists that start with "None" or "none" are looked through the same way.
     DialogChoices& chooseNumber(std::string_view field, int number);
+    // A push button of the dialog pressed once.
+    DialogChoices& press(std::string_view field);
+    // The items of a multi-select (the program grid), by the texts it shows, clicked one after
+    // the other: each click turns the item's selection over.
+    DialogChoices& click(std::string_view field, std::initializer_list<std::string_view> items);
 
     const FormChoices& choices() const { return m_choices; }
 
   private:
     void chooseItem(std::string_view field, int item);
+    const FormField& shownField(std::string_view field, FieldKind kind) const;
+    void changed(std::string_view field);
 
     const SettingForm& m_form;
     FormChoices& m_choices;

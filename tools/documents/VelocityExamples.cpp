@@ -41,7 +41,8 @@ std::string controllerVelocities() {
             "",
             "The notes take their velocity from the breath controller (Control Change #2) instead "
             "of from the keys:",
-            "the Ombrel uses the controller's current value plus an offset of 20 as the velocity of "
+            "the Ombrel uses the controller's current value plus an offset of 20 as the velocity "
+            "of "
             "each note, on all channels,",
             "so even a gentle breath gives notes that can be heard.",
             "The boxes of the channels show CC while the control-change assignment covers them.",

@@ -54,8 +54,9 @@ struct ResourceEntry {
 };
 
 QByteArray resourceList(const std::vector<ResourceEntry>& entries) {
-    QString xml = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
-                                 "  <qresource prefix=\"/documents\">\n");
+    QString xml = QStringLiteral(
+        "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+        "  <qresource prefix=\"/documents\">\n");
     for (const ResourceEntry& entry : entries) {
         xml += QStringLiteral("    <file alias=\"%1\">%2</file>\n")
                    .arg(xmlEscaped(entry.resource), xmlEscaped(entry.path));
@@ -66,8 +67,7 @@ QByteArray resourceList(const std::vector<ResourceEntry>& entries) {
 
 void writeDocuments(const QDir& output, const QDir& helpSources) {
     std::map<std::string, corlinth::documents::ShippedExample> builders;
-    for (corlinth::documents::ShippedExample& example :
-         corlinth::documents::allShippedExamples()) {
+    for (corlinth::documents::ShippedExample& example : corlinth::documents::allShippedExamples()) {
         const std::string resource = example.resource;
         if (!builders.emplace(resource, std::move(example)).second) {
             fail("two examples for " + resource);
@@ -79,7 +79,7 @@ void writeDocuments(const QDir& output, const QDir& helpSources) {
         for (const corlinth::ExampleDocument& example : product.examples) {
             const auto builder = builders.find(std::string(example.resource));
             if (builder == builders.end()) {
-                continue;
+                fail("no example written for " + std::string(example.resource));
             }
             const std::string bytes = builder->second.bytes();
             const QString path = folder + QLatin1Char('/') + bareFileName(example.fileName);
@@ -87,7 +87,6 @@ void writeDocuments(const QDir& output, const QDir& helpSources) {
             entries.push_back({path, fromView(example.resource)});
             builders.erase(builder);
         }
-        if (!QFile::exists(helpSources.filePath(folder + ".md"))) continue;
         const QString help = bareFileName(product.helpFileName);
         corlinth::documents::writeHelpDocument(product, helpSources, output.filePath(help));
         entries.push_back({help, fromView(product.helpResource)});
