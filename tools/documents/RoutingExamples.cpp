@@ -90,14 +90,8 @@ std::string routeDocument(std::initializer_list<RouteSetting> byPriority,
         contents.byPriority.at(priority++) = setting;
     }
     contents.ignorePriority = ignorePriority;
-    for (std::string_view line : comments) {
-        if (!contents.comments.empty()) {
-            contents.comments += "\r\n";
-        }
-        contents.comments += line;
-    }
-    const Bytes file = writeRouteFile(contents);
-    return std::string(file.begin(), file.end());
+    contents.comments = commentLines(comments);
+    return asText(writeRouteFile(contents));
 }
 
 std::string allNotesOff() {

@@ -12,4 +12,15 @@ std::vector<ShippedExample> allShippedExamples() {
     return all;
 }
 
+std::string commentLines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines) {
+        if (!text.empty()) {
+            text += "\r\n";
+        }
+        text += line;
+    }
+    return text;
+}
+
 }  // namespace corlinth::documents

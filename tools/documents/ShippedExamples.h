@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corlinth::documents {
@@ -22,5 +24,14 @@ std::vector<ShippedExample> routingExamples();
 std::vector<ShippedExample> velocityExamples();
 
 std::vector<ShippedExample> allShippedExamples();
+
+// The comment text of a MIDI-file document: its lines as the window's comment box holds them,
+// separated by CR LF.
+std::string commentLines(std::initializer_list<std::string_view> lines);
+// A document's bytes as a file's text.
+template <typename Bytes>
+std::string asText(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace corlinth::documents

@@ -12,15 +12,8 @@ namespace {
 std::string velocityDocument(const VelocityDocument& document,
                              std::initializer_list<std::string_view> comments) {
     VelocityFileContents contents = document.fileContents();
-    contents.comments.clear();
-    for (std::string_view line : comments) {
-        if (!contents.comments.empty()) {
-            contents.comments += "\r\n";
-        }
-        contents.comments += line;
-    }
-    const Bytes file = writeVelocityFile(contents);
-    return std::string(file.begin(), file.end());
+    contents.comments = commentLines(comments);
+    return asText(writeVelocityFile(contents));
 }
 
 // The control-change list of the window: "none", then the controllers, so controller n is n + 1.
