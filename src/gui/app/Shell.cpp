@@ -15,6 +15,7 @@
 #include "gui/app/ProductSelectWindow.h"
 #include "gui/app/QtText.h"
 #include "gui/app/ShellEditorEnvironment.h"
+#include "gui/app/ShippedDocuments.h"
 #include "gui/app/WindowMark.h"
 #include "platform/FileService.h"
 
@@ -46,6 +47,7 @@ Shell::Shell(const CommandLineOptions& options, MidiOutput& midiOutput,
       m_services(std::move(services)),
       m_pseudoModal(options.mode),
       m_editorEnvironment(std::make_unique<ShellEditorEnvironment>(*this)) {
+    registerShippedDocuments();
     if (!m_services.beep) {
         m_services.beep = [] { QApplication::beep(); };
     }
