@@ -174,6 +174,9 @@ void TextEditorWindow::buildMenus() {
     if (m_product.firmwareUpdateMenu) {
         m_firmwareMenu = bar->addMenu(q(texts::firmwareMenu));
         m_firmwareMenu->setObjectName(QStringLiteral("FirmwareUpdate1"));
+        addItem(m_firmwareMenu, texts::firmwareLoadItem, QKeySequence(),
+                [this] { emit firmwareLoadRequested(); })
+            ->setObjectName(QStringLiteral("LoadFile1"));
         m_firmwareMenu->menuAction()->setVisible(false);
     }
 
@@ -651,6 +654,11 @@ void TextEditorWindow::program() {
         showInformation(q(texts::noInterfaceInformation));
         return;
     }
+    emit programRequested();
+    openTransport();
+}
+
+void TextEditorWindow::openTransport() {
     m_text->setReadOnly(true);
     setMenusEnabled(false);
     m_transportOpen = true;
