@@ -74,6 +74,7 @@ TransportForm::TransportForm(Shell& shell, const ProductRecord& product)
     // The button acts as soon as it goes down; its click would be a second press.
     connect(m_button, &QPushButton::pressed, this, &TransportForm::press);
 
+    m_listTimer.setParent(this);  // found by its name, as the engine's timers are
     m_listTimer.setObjectName(QStringLiteral("ListTimer"));
     m_listTimer.setInterval(kListRefreshMs);
     connect(&m_listTimer, &QTimer::timeout, this, &TransportForm::listTimerFired);
@@ -152,14 +153,17 @@ void TransportForm::showEvent(QShowEvent* event) {
     transportsetup();
     m_firstRefresh = true;
     if (!shell().macMode()) {
+        // The list is right from the moment the window opens, whenever the platform gets
+        // round to activating it.
+        listTimerFired();
         m_listTimer.start();
     }
 }
 
 void TransportForm::changeEvent(QEvent* event) {
     ManagedWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !shell().macMode() &&
-        !shell().preparingWindows()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+        !shell().macMode() && !shell().preparingWindows()) {
         listTimerFired();
     }
 }

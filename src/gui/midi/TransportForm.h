@@ -79,12 +79,13 @@ class TransportForm : public ManagedWindow, private TransmissionView {
     void portChosen(int index);
 
     const ProductRecord& m_product;
-    PreciseTransmissionTimers m_timers;
-    TransmissionEngine m_engine;
-
+    // Before the engine: it sets the button's caption as it is built.
     std::array<QLabel*, 4> m_lines{};
     QComboBox* m_list = nullptr;
     QPushButton* m_button = nullptr;
+
+    PreciseTransmissionTimers m_timers;
+    TransmissionEngine m_engine;
     QTimer m_listTimer;
     std::vector<MidiPort> m_ports;
     bool m_firstRefresh = true;

@@ -63,16 +63,16 @@ class TransportFormTest : public ::testing::Test {
     QString caption() const { return button().text(); }
     QTimer* timer(const char* name) const { return form->findChild<QTimer*>(name); }
 
-    // What the four instruction lines say, read as the two sentences they were made from.
-    std::array<std::string, 2> sentences() const {
+    // What the four instruction lines say, read as one text: the layout only moves words.
+    std::string sentences() const {
         std::string all;
         for (int i = 1; i <= 4; ++i) {
             const QString line = form->findChild<QLabel*>(QStringLiteral("Label%1").arg(i))->text();
-            if (!line.isEmpty()) {
+            if (!line.trimmed().isEmpty()) {
                 all += (all.empty() ? "" : " ") + line.trimmed().toStdString();
             }
         }
-        return {all, ""};
+        return all;
     }
     static std::string oneLine(const std::array<std::string, 2>& texts) {
         return texts[0] + " " + texts[1];
@@ -90,15 +90,37 @@ class TransportFormTest : public ::testing::Test {
         if (t == nullptr || !t->isActive()) {
             return false;
         }
+        const int interval = t->interval();
+        QSignalSpy fired(t, &QTimer::timeout);
         t->start(0);
-        return eventually([t] { return !t->isActive() || t->remainingTime() > 0; });
+        const bool done = fired.count() > 0 || fired.wait(1000);
+        // A repeating timer goes on at its own pace; the engine's timers are armed afresh by
+        // the window after each firing.
+        if (t->isActive() && t->interval() == 0) {
+            t->start(interval);
+        }
+        return done;
     }
     bool hurryStep() const { return hurry("StepTimer"); }
+    // For eventually(): true once `done` holds, else the waiting step goes now. (Checked
+    // first, so that no step is hurried past the one the caller waits for.)
+    bool hurryUnless(bool done) const {
+        if (!done) {
+            hurryStep();
+        }
+        return done;
+    }
+    // The counting pass, hurried past its first 537 ms, ends by itself 2 ms a step, and
+    // the real pass sends the first message at once.
+    bool untilSent() const {
+        return eventually([&] { return hurryUnless(!run.midi.sent.empty()); });
+    }
     // Fires every running timer of the engine, earliest role first, until all have stopped.
     void runToRest() const {
         for (int i = 0; i < 1000; ++i) {
             bool any = false;
-            for (const char* name : {"StepTimer", "CompletionTimer", "CloseTimer", "CaptionTimer"}) {
+            for (const char* name :
+                 {"StepTimer", "CompletionTimer", "CloseTimer", "CaptionTimer"}) {
                 if (timer(name)->isActive()) {
                     any = hurry(name);
                     break;
@@ -131,8 +153,7 @@ TEST_F(TransportFormTest, ProgramShowsTheWindowAndAPassSendsTheDocumentLineByLin
     EXPECT_TRUE(editor->text()->isReadOnly());
     EXPECT_TRUE(button().font().bold());
     EXPECT_EQ(caption(), "Transmit Settings");
-    EXPECT_EQ(oneLine(sentences()),
-              oneLine(instructionTexts(PlatformMode::Windows, "Pirrow", "", false)));
+    EXPECT_EQ(sentences(), oneLine(instructionTexts(PlatformMode::Windows, "Pirrow", "", false)));
 
     // The chosen port is found again by its name, the later of two equal ones.
     ASSERT_TRUE(eventually([&] { return list().count() == 3; }));
@@ -143,10 +164,7 @@ TEST_F(TransportFormTest, ProgramShowsTheWindowAndAPassSendsTheDocumentLineByLin
     EXPECT_EQ(caption(), "-");
     EXPECT_EQ(run.midi.openedId, 2);
     EXPECT_TRUE(run.midi.sent.empty());  // counting sends nothing
-    ASSERT_TRUE(eventually([&] {
-        hurryStep();
-        return !run.midi.sent.empty();
-    }));
+    ASSERT_TRUE(untilSent());
     // The real pass has sent A at once and shows its line; the next step waits for Pirrow's
     // first-message interval, the one after it for 1333 ms.
     EXPECT_EQ(run.midi.sent, std::vector<Bytes>{kWireA});
@@ -189,10 +207,7 @@ TEST_F(TransportFormTest, ClosingDuringAPassStopsItAndClosesThePortHalfASecondLa
     editor->program();
     ASSERT_TRUE(eventually([&] { return list().count() == 1; }));
     pressButton();
-    ASSERT_TRUE(eventually([&] {
-        hurryStep();
-        return !run.midi.sent.empty();
-    }));
+    ASSERT_TRUE(untilSent());
     form->close();
     EXPECT_FALSE(timer("StepTimer")->isActive());
     EXPECT_TRUE(run.midi.isOpen());
@@ -274,10 +289,7 @@ TEST_P(TransportFormFailure, ShowsTheMessageInPlaceOfTheWindowAndComesBack) {
     ASSERT_TRUE(eventually([&] { return form->isVisible(); }));
     QTest::qWait(10);
     pressButton();
-    ASSERT_TRUE(eventually([&] {
-        hurryStep();
-        return run.messageBox().isVisible();
-    }));
+    ASSERT_TRUE(eventually([&] { return hurryUnless(run.messageBox().isVisible()); }));
     EXPECT_EQ(run.messageBox().text(), c.message);
     EXPECT_EQ(run.messageBox().kind(), c.kind);
     EXPECT_FALSE(form->isVisible());
@@ -287,7 +299,7 @@ TEST_P(TransportFormFailure, ShowsTheMessageInPlaceOfTheWindowAndComesBack) {
     runToRest();
     EXPECT_EQ(caption(), "Transmit Settings");
 
-    run.press("Button1");
+    run.press("YesButton");
     ASSERT_TRUE(eventually([&] { return form->isVisible(); }));
     EXPECT_TRUE(editor->text()->isReadOnly());
 }
@@ -308,22 +320,22 @@ TEST_F(TransportFormTest, MacModeNamesThePortAndHasNoList) {
     editor->program();
     ASSERT_TRUE(eventually([&] { return form->isVisible(); }));
     EXPECT_FALSE(list().isVisible());
-    EXPECT_EQ(oneLine(sentences()),
+    EXPECT_EQ(sentences(),
               oneLine(instructionTexts(PlatformMode::Mac, "Kelto", "USB MIDI", false)));
     const int macHeight = form->height();
     QDir().mkpath(QStringLiteral(CORLINTH_BINARY_DIR "/screenshots"));
-    form->grab().save(QStringLiteral(CORLINTH_BINARY_DIR "/screenshots/transport-mac.png"));
+    form->grab().save(QStringLiteral(CORLINTH_BINARY_DIR "/screenshots/TransportForm-mac.png"));
 
     // The next run, in Windows mode.
     run.shell.reset();
     open("Kelto");
     editor->program();
     ASSERT_TRUE(eventually([&] { return form->isVisible() && list().isVisible(); }));
-    form->grab().save(QStringLiteral(CORLINTH_BINARY_DIR "/screenshots/transport-windows.png"));
+    form->grab().save(QStringLiteral(CORLINTH_BINARY_DIR "/screenshots/TransportForm.png"));
     // The list's 36 pixels, the empty lines being the same in both.
     EXPECT_EQ(form->height() - macHeight, 36);
     EXPECT_LT(list().geometry().bottom(), button().geometry().top());
-    EXPECT_EQ(button().geometry().center().x(), form->width() / 2);
+    EXPECT_EQ(button().x() + button().width() / 2, form->width() / 2);
 }
 
 // Hennic's hidden menu, and the window in firmware mode.
@@ -337,8 +349,7 @@ class FirmwareUpdate : public TransportFormTest {
         const QString path = m_files.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size()));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         return path;
     }
     QAction* loadFileItem() const {
@@ -382,8 +393,7 @@ TEST_F(FirmwareUpdate, AnAcceptedFileOpensTheWindowInFirmwareModeUntilProgram) {
     EXPECT_TRUE(form->firmwareMode());
     EXPECT_EQ(form->windowTitle(), "Hennic Firmware Update");
     EXPECT_EQ(caption(), "Start Firmware Update");
-    EXPECT_EQ(oneLine(sentences()),
-              oneLine(instructionTexts(PlatformMode::Windows, "Hennic", "", true)));
+    EXPECT_EQ(sentences(), oneLine(instructionTexts(PlatformMode::Windows, "Hennic", "", true)));
     EXPECT_TRUE(editor->text()->isReadOnly());
 
     // The countdown starts at the press and opens the port at its first tick.
@@ -402,8 +412,7 @@ TEST_F(FirmwareUpdate, AnAcceptedFileOpensTheWindowInFirmwareModeUntilProgram) {
     EXPECT_FALSE(form->firmwareMode());
     EXPECT_EQ(form->windowTitle(), "Program the Hennic");
     EXPECT_EQ(caption(), "Transmit Settings");
-    EXPECT_EQ(oneLine(sentences()),
-              oneLine(instructionTexts(PlatformMode::Windows, "Hennic", "", false)));
+    EXPECT_EQ(sentences(), oneLine(instructionTexts(PlatformMode::Windows, "Hennic", "", false)));
 }
 
 TEST_F(FirmwareUpdate, ARefusedFileGivesTheWarningAndLeavesTheEditorAsItWas) {
@@ -420,7 +429,7 @@ TEST_F(FirmwareUpdate, ARefusedFileGivesTheWarningAndLeavesTheEditorAsItWas) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(form->firmwareMode());
         EXPECT_FALSE(editor->text()->isReadOnly());
-        run.press("Button1");
+        run.press("YesButton");
         ASSERT_TRUE(eventually([&] { return !run.messageBox().isVisible(); }));
     }
     // A cancelled dialog does nothing at all.
@@ -483,12 +492,9 @@ TEST_F(TransportFormTest, AStructuredEditorHandsOverItsStepsAndIsToldOfTheClosin
 
     run.midi.failSend = true;
     pressButton();
-    ASSERT_TRUE(eventually([&] {
-        hurryStep();
-        return run.messageBox().isVisible();
-    }));
+    ASSERT_TRUE(eventually([&] { return hurryUnless(run.messageBox().isVisible()); }));
     EXPECT_EQ(daskin->pendingCleared, 1);
-    run.press("Button1");
+    run.press("YesButton");
     ASSERT_TRUE(eventually([&] { return form->isVisible(); }));
     form->close();
     EXPECT_EQ(daskin->closes, 1);
