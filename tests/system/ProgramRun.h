@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +17,11 @@
 
 #include "core/app/CommandLine.h"
 #include "core/app/Configuration.h"
+#include "core/app/ProductRegistry.h"
 #include "core/document/RichText.h"
+#include "gui/app/MacMidiWindow.h"
 #include "gui/app/MessageBoxWindow.h"
+#include "gui/app/ProductSelectWindow.h"
 #include "gui/app/Shell.h"
 #include "gui/app/TextEditorMain.h"
 #include "gui/document/DocumentText.h"
@@ -62,6 +66,45 @@ inline bool runEventsUntil(const std::function<bool()>& condition, int timeoutMs
     return condition();
 }
 
+// One message as the program handed it to the port, with the time on the steady clock.
+struct HandedOver {
+    std::chrono::steady_clock::time_point at;
+    Bytes bytes;
+};
+
+// The real MIDI output, noting when each message is handed over: the pacing as the program
+// keeps it, apart from the clock of whatever receives the messages.
+class TimedOutput final : public MidiOutput {
+  public:
+    explicit TimedOutput(MidiApi api) : real(api) {}
+
+    std::vector<MidiPort> listPorts() override { return real.listPorts(); }
+    bool open(int portId) override { return real.open(portId); }
+    bool sendShort(const Bytes& message) override {
+        note(message);
+        return real.sendShort(message);
+    }
+    bool sendLong(const Bytes& message) override {
+        note(message);
+        return real.sendLong(message);
+    }
+    bool close() override { return real.close(); }
+    bool isOpen() const override { return real.isOpen(); }
+
+    platform::RtMidiOutput real;
+    std::vector<HandedOver> handedOver;
+
+  private:
+    void note(const Bytes& message) {
+        handedOver.push_back({std::chrono::steady_clock::now(), message});
+    }
+};
+
+// Milliseconds between two hand-overs.
+inline double msBetween(const HandedOver& earlier, const HandedOver& later) {
+    return std::chrono::duration<double, std::milli>(later.at - earlier.at).count();
+}
+
 // The program as a user runs it, in a folder of its own, sending through RtMidi: started
 // with a valid configuration, one text product opened, its editor and transmission window
 // at hand.
@@ -76,6 +119,15 @@ class ProgramRun {
         QFile config(program + QStringLiteral("/config.ini"));
         if (config.open(QIODevice::WriteOnly)) {
             config.write(QByteArray::fromStdString(configurationFileBytes()));
+        }
+        // The documents the first run installs; what they hold does not matter here.
+        const QString resources = m_dir.filePath(QStringLiteral("resources"));
+        QDir().mkpath(resources);
+        for (const ProductRecord& product : allProducts()) {
+            for (const ExampleDocument& example : product.examples) {
+                writeResource(resources, example.resource);
+            }
+            writeResource(resources, product.helpResource);
         }
         CommandLineOptions options;
         options.mode = mode;
@@ -99,17 +151,29 @@ class ProgramRun {
 
     // Chooses the product once the start-up offers the products, and waits for its editor.
     bool openProduct(const char* displayName) {
+        // The first run's tip is read and closed whenever it shows.
+        const auto readyWith = [&](QPushButton* button) {
+            return [this, button] {
+                if (shell->messageBox().isVisible()) {
+                    shell->messageBox()
+                        .findChild<QPushButton*>(QStringLiteral("YesButton"))
+                        ->click();
+                    return false;
+                }
+                return button->isVisible() && button->isEnabled();
+            };
+        };
         if (shell->macMode()) {
             // The interface window comes first; its first button goes on.
             auto* proceed =
                 shell->macMidiWindow().findChild<QPushButton*>(QStringLiteral("Button1"));
-            if (!runEventsUntil([&] { return proceed->isVisible(); }, 10000)) {
+            if (!runEventsUntil(readyWith(proceed), 10000)) {
                 return false;
             }
             proceed->click();
         }
         auto* button = shell->selectionWindow().findChild<QPushButton*>(displayName);
-        if (button == nullptr || !runEventsUntil([&] { return button->isVisible(); }, 10000)) {
+        if (button == nullptr || !runEventsUntil(readyWith(button), 10000)) {
             return false;
         }
         button->click();
@@ -164,10 +228,18 @@ class ProgramRun {
 
     QString folder() const { return m_dir.path(); }
 
-    platform::RtMidiOutput midi;
+    TimedOutput midi;
     std::unique_ptr<gui::Shell> shell;
 
   private:
+    static void writeResource(const QString& folder, std::string_view name) {
+        QFile file(folder + QLatin1Char('/') +
+                   QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(name.data(), static_cast<qsizetype>(name.size()));
+        }
+    }
+
     QTemporaryDir m_dir;
 };
 
