@@ -1,8 +1,10 @@
 #include "platform/RtMidiOutput.h"
 
 #include <dlfcn.h>
+#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -52,6 +54,49 @@ void silenceJackLibrary() {
     (void)done;
 }
 
+// RtMidi's JACK client goes on writing into its buffer when the JACK server has stopped,
+// and lists the ports the server had; nothing it reports says that the messages no longer
+// go anywhere. A second client of our own, which opens no port and is never activated, is
+// told by the JACK library when the server goes away. The library is loaded with RtMidi, so
+// its functions are looked up rather than linked.
+class JackServerWatch {
+  public:
+    explicit JackServerWatch(const std::string& clientName) {
+        using Open = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
+        using OnShutdown = void (*)(jack_client_t*, JackShutdownCallback, void*);
+        const auto open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "jack_client_open"));
+        const auto onShutdown =
+            reinterpret_cast<OnShutdown>(dlsym(RTLD_DEFAULT, "jack_on_shutdown"));
+        m_close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "jack_client_close"));
+        if (open == nullptr || onShutdown == nullptr || m_close == nullptr) {
+            return;
+        }
+        jack_status_t status{};
+        m_client = open((clientName + " monitor").c_str(), JackNoStartServer, &status);
+        if (m_client != nullptr) {
+            onShutdown(m_client, &JackServerWatch::serverStopped, &m_serverGone);
+        }
+    }
+    ~JackServerWatch() {
+        if (m_client != nullptr) {
+            m_close(m_client);
+        }
+    }
+    JackServerWatch(const JackServerWatch&) = delete;
+    JackServerWatch& operator=(const JackServerWatch&) = delete;
+
+    bool serverGone() const { return m_serverGone.load(); }
+
+  private:
+    using Close = int (*)(jack_client_t*);
+    // Called on a thread of the JACK library.
+    static void serverStopped(void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); }
+
+    jack_client_t* m_client = nullptr;
+    Close m_close = nullptr;
+    std::atomic<bool> m_serverGone{false};
+};
+
 // The ALSA sequencer is a kernel device; without it there is no ALSA MIDI at all, and asking
 // RtMidi would only have the ALSA library print its complaint.
 bool alsaSequencerPresent() {
@@ -68,7 +113,9 @@ RtMidi::Api rtMidiApi(MidiApi api) {
 struct RtMidiOutput::State {
     std::string clientName;
     std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<JackServerWatch> jackWatch;
     std::vector<MidiPort> listing;  // the last listing, to check IDs against on open
+    std::string openName;           // the port we send to, while it is open
     std::string error;
     bool errorSeen = false;
     bool open = false;
@@ -104,9 +151,21 @@ RtMidiOutput::~RtMidiOutput() {
 
 namespace {
 
-// Creates RtMidi's client on first use, and again after a failure, so that a MIDI system
-// started after the program is found at the next listing.
+bool jackServerGone(const RtMidiOutput::State& state) {
+    return state.jackWatch && state.jackWatch->serverGone();
+}
+
+// Creates RtMidi's client on first use, and again after a failure or after the JACK server
+// it was talking to has stopped, so that a MIDI system started after the program (or started
+// again) is found at the next listing.
 bool ensureClient(RtMidiOutput::State& state, MidiApi api) {
+    if (state.out && jackServerGone(state)) {
+        const QuietCerr quiet;
+        state.out.reset();
+        state.jackWatch.reset();
+        state.open = false;
+        state.openName.clear();
+    }
     if (state.out) {
         return true;
     }
@@ -121,6 +180,9 @@ bool ensureClient(RtMidiOutput::State& state, MidiApi api) {
         auto out = std::make_unique<RtMidiOut>(rtMidiApi(api), state.clientName);
         out->setErrorCallback(&RtMidiOutput::State::onError, &state);
         state.out = std::move(out);
+        if (api == MidiApi::Jack) {
+            state.jackWatch = std::make_unique<JackServerWatch>(state.clientName);
+        }
     } catch (const RtMidiError& error) {
         return state.fail(error.getMessage());
     }
@@ -195,10 +257,21 @@ bool RtMidiOutput::open(int portId) {
         return false;
     }
     state.open = true;
+    state.openName = state.out->getPortName(*target);
     return true;
 }
 
 namespace {
+
+bool portListed(RtMidiOut& out, const std::string& name) {
+    const unsigned int count = out.getPortCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        if (out.getPortName(i) == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool send(RtMidiOutput::State& state, MidiApi api, const Bytes& message) {
     state.beginCall();
@@ -211,7 +284,16 @@ bool send(RtMidiOutput::State& state, MidiApi api, const Bytes& message) {
     if (api == MidiApi::Jack && message.size() > kJackLongestMessage) {
         return state.fail("The MIDI message is too long for the JACK output.");
     }
+    // An unplugged interface (or a stopped JACK server) takes no message; RtMidi would
+    // accept it all the same and it would be lost without a word.
+    if (jackServerGone(state)) {
+        return state.fail("The JACK server has stopped.");
+    }
     const QuietCerr quiet;
+    if (!portListed(*state.out, state.openName)) {
+        return state.fail("The MIDI port \"" + state.openName + "\" is gone.");
+    }
+    state.beginCall();  // what the listing said is not the sending's concern
     state.out->sendMessage(message.data(), message.size());
     return !state.errorSeen;
 }
@@ -237,6 +319,7 @@ bool RtMidiOutput::close() {
         return true;
     }
     state.open = false;
+    state.openName.clear();
     const QuietCerr quiet;
     state.out->closePort();
     return !state.errorSeen;

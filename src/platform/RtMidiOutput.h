@@ -21,7 +21,11 @@ namespace corlinth::platform {
 //
 // sendShort and sendLong return once the whole message is handed over: through ALSA it has
 // been passed to the sequencer; through JACK it is in RtMidi's buffer, which the next JACK
-// cycle empties into the port, and close() waits for it to be emptied.
+// cycle empties into the port, and close() waits for it to be emptied (up to a second, when
+// the JACK server has gone away).
+//
+// A send fails once the port it goes to is no longer listed (an interface unplugged, the
+// receiving program ended) or the JACK server has stopped, rather than losing the message.
 class RtMidiOutput final : public MidiOutput {
   public:
     explicit RtMidiOutput(MidiApi api, std::string clientName = "Quarnell Corlinth");

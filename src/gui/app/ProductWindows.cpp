@@ -4,6 +4,7 @@
 #include "gui/app/TextEditorMain.h"
 #include "gui/app/WindowFactory.h"
 #include "gui/products/common/FormWindows.h"
+#include "gui/midi/TransportForm.h"
 #include "gui/products/routing/RouteSettingDialog.h"
 #include "gui/products/routing/RoutingWindow.h"
 #include "gui/products/rule/RuleWindows.h"
@@ -41,6 +42,10 @@ void registerDialog(WindowFactory& factory) {
 // One registration per window class, keyed by the window names of the product table. Names
 // without one get a plain window of that name.
 void registerProductWindows(WindowFactory& factory) {
+    factory.registerWindow(windows::transport,
+                           [](Shell& shell, const ProductRecord& product, std::string_view) {
+                               return new TransportForm(shell, product);
+                           });
     for (const ProductRecord& product : allProducts()) {
         if (product.editorKind == EditorKind::Text) {
             factory.registerMainWindow(product.mainWindow,

@@ -672,6 +672,11 @@ void TextEditorWindow::program() {
         showInformation(q(texts::noInterfaceInformation));
         return;
     }
+    emit programRequested();
+    openTransport();
+}
+
+void TextEditorWindow::openTransport() {
     m_text->setReadOnly(true);
     setMenusEnabled(false);
     m_transportOpen = true;

@@ -68,6 +68,9 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     void setProgramCaption(const QString& caption);
     void setFirmwareMenuVisible(bool visible);
 
+    // Locks the document and shows the transmission window, as Program does, but without
+    // asking for the document's sending (the firmware update opens the window this way).
+    void openTransport();
     // The transmission window calls this when it closes.
     void transportClosed();
     bool transportOpen() const { return m_transportOpen; }
@@ -107,8 +110,9 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     void editorClosed();
     // The pop-up with "Edit Setting..." was offered at this screen point.
     void editSettingOffered(const QPoint& globalPoint);
-    // "Load File..." of the firmware update menu: the firmware update reads and checks the
-    // file, then opens the transmission window in its firmware mode.
+    // Program is about to show the transmission window for the document.
+    void programRequested();
+    // "Load File..." of the Firmware Update menu: the transmission window takes it from here.
     void firmwareLoadRequested();
 
   protected:

@@ -14,6 +14,7 @@
 #include "core/midi/StructuredProfile.h"
 #include "core/midi/TransmissionPlan.h"
 #include "gui/app/ProductMainWindow.h"
+#include "gui/midi/TransportClient.h"
 
 class QAction;
 class QLabel;
@@ -31,7 +32,9 @@ class EditorEnvironment;
 // open, the title. What differs (the document, its controls, its file format) the product's
 // window supplies through the hooks below; it places its controls and the comments in
 // `content()`.
-class StructuredEditorWindow : public QMainWindow, public ProductMainWindow {
+class StructuredEditorWindow : public QMainWindow,
+                               public ProductMainWindow,
+                               public TransportClient {
     Q_OBJECT
   public:
     // Continuation codes of the shared message box.
@@ -66,11 +69,16 @@ class StructuredEditorWindow : public QMainWindow, public ProductMainWindow {
 
     // What the transmission window sends, one entry per step of its timer; nullopt for a step
     // that sends nothing.
-    virtual std::vector<std::optional<Bytes>> sendingSteps() const = 0;
+    std::vector<std::optional<Bytes>> sendingSteps() const override = 0;
+    // How the product's steps are paced.
+    StructuredProfile sendingProfile() const override = 0;
     // What the transmission window is given when it opens: the steps with their pacing.
     TransmissionSource transmissionSource() const;
-    // The transmission window closed: the window takes input again.
-    void transportClosed();
+    // TransportClient: a warning over the transmission window drops any waiting question; a
+    // pass that ends puts the comments' caret at the end; closing unlocks the window.
+    void clearPendingAction() override { m_pending = None; }
+    void transportCaretToEnd() override { moveCommentsCaretToEnd(); }
+    void transportClosed() override;
     bool transportOpen() const { return m_transportOpen; }
     // Where the caret goes after sending.
     void moveCommentsCaretToEnd();
@@ -93,8 +101,6 @@ class StructuredEditorWindow : public QMainWindow, public ProductMainWindow {
     void editorClosed();
 
   protected:
-    // How the product's steps are paced.
-    virtual StructuredProfile sendingProfile() const = 0;
     // The product's document.
     virtual std::optional<std::string_view> changePrompt() const = 0;
     virtual bool canUndo() const = 0;

@@ -30,19 +30,25 @@ class FakeMidiOutput : public MidiOutput {
     std::vector<MidiPort> ports;
     std::vector<Bytes> sent;
     int openedId = -1;
+    bool failOpen = false;
+    bool failSend = false;
 
     std::vector<MidiPort> listPorts() override { return ports; }
     bool open(int portId) override {
+        if (failOpen) {
+            return false;
+        }
         openedId = portId;
         return true;
     }
-    bool sendShort(const Bytes& message) override {
+    bool sendShort(const Bytes& message) override { return send(message); }
+    bool sendLong(const Bytes& message) override { return send(message); }
+    bool send(const Bytes& message) {
+        if (openedId < 0 || failSend) {
+            return false;
+        }
         sent.push_back(message);
-        return openedId >= 0;
-    }
-    bool sendLong(const Bytes& message) override {
-        sent.push_back(message);
-        return openedId >= 0;
+        return true;
     }
     bool close() override {
         openedId = -1;
