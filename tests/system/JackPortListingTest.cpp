@@ -61,9 +61,11 @@ TEST_F(JackOutput, DeliversAWholeSystemExclusiveMessageAndAShortOne) {
     const Bytes sustain{0xB0, 0x40, 0x7F};
     EXPECT_TRUE(output.sendLong(sysex)) << output.lastError();
     EXPECT_TRUE(output.sendShort(sustain)) << output.lastError();
+    // The port stays open until they have arrived, as the transmission keeps it open for
+    // 500 ms after its last message: JACK hands them on in its next cycles, which a busy
+    // machine may hold back.
+    const std::vector<testing::ReceivedMessage> received = dump->waitForMessages(2, 15000);
     EXPECT_TRUE(output.close());
-
-    const std::vector<testing::ReceivedMessage> received = dump->waitForMessages(2);
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].bytes, sysex);
     EXPECT_EQ(received[1].bytes, sustain);

@@ -4,6 +4,7 @@
 
 #include "gui/app/MessageBoxWindow.h"
 #include "gui/app/WindowMark.h"
+#include "gui/document/FileDialogs.h"
 #include "gui/products/ProductEditorRun.h"
 
 namespace corlinth::gui {
@@ -258,8 +259,12 @@ TEST_P(FirmwareMenu, ShownOnlyWithTheHiddenSwitch) {
     EXPECT_EQ(load->text(), QStringLiteral("Load File..."));
     EXPECT_EQ(load->objectName(), QStringLiteral("LoadFile1"));
     QSignalSpy requested(r.editor, &TextEditorWindow::firmwareLoadRequested);
+    // The transmission window answers with its file dialog; the musician cancels it.
+    FileDialogs::clearQueuedAnswers();
+    FileDialogs::queueAnswer(std::nullopt);
     load->trigger();
     EXPECT_EQ(requested.count(), 1);
+    EXPECT_FALSE(FileDialogs::hasQueuedAnswers());
 
     auto* program = r.editor->findChild<QMenu*>(QStringLiteral("Program1"));
     ASSERT_NE(program, nullptr);
