@@ -18,6 +18,7 @@
 #include "gui/document/TextEditorWindow.h"
 #include "gui/midi/TransportClient.h"
 #include "gui/midi/TransportForm.h"
+#include "gui/products/StructuredEditorWindow.h"
 
 namespace corlinth::gui {
 namespace {
@@ -498,6 +499,54 @@ TEST_F(TransportFormTest, AStructuredEditorHandsOverItsStepsAndIsToldOfTheClosin
     ASSERT_TRUE(eventually([&] { return form->isVisible(); }));
     form->close();
     EXPECT_EQ(daskin->closes, 1);
+}
+
+// The program's own routing and velocity windows: Program locks the window, a press sends the
+// document's steps, closing unlocks it again.
+TEST_F(TransportFormTest, TheRealStructuredWindowsSendTheirDocuments) {
+    struct Case {
+        const char* product;
+        std::size_t messages;  // a new document: Daskin's header; Ombrel's start, the
+                               // announcement and the 127 points of the straight line
+        Bytes first;
+        Bytes last;
+    };
+    const Case cases[] = {
+        {"Daskin",
+         1,
+         {0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0xF7},
+         {0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0xF7}},
+        {"Ombrel", 129, {0xF0, 0x00, 0x00, 0x50, 0x09, 0x00, 0xF7}, {0xB0, 0x00, 0x7F}},
+    };
+    for (const Case& c : cases) {
+        ShellRun shellRun;
+        shellRun.midi.ports = {{"USB MIDI", 0}};
+        shellRun.provideValidConfiguration();
+        shellRun.start();
+        ASSERT_TRUE(eventually([&] { return shellRun.child(c.product)->isVisible(); }));
+        QMetaObject::invokeMethod(shellRun.child(c.product), "click");
+        ASSERT_TRUE(eventually([&] {
+            return dynamic_cast<StructuredEditorWindow*>(shellRun.shell->mainWindow()) != nullptr;
+        }));
+        auto* editorWindow = dynamic_cast<StructuredEditorWindow*>(shellRun.shell->mainWindow());
+        ASSERT_TRUE(eventually([&] { return !editorWindow->startPending(); }));
+        auto* transport = qobject_cast<TransportForm*>(shellRun.window("TTransportForm"));
+        ASSERT_NE(transport, nullptr);
+        editorWindow->program();
+        ASSERT_TRUE(eventually([&] { return transport->isVisible(); }));
+        EXPECT_TRUE(editorWindow->transportOpen());
+        QTest::mousePress(transport->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTimer* step = transport->findChild<QTimer*>("StepTimer");
+        ASSERT_TRUE(eventually([&] {
+            return shellRun.midi.sent.size() >= c.messages && !step->isActive();
+        })) << c.product
+            << ": " << shellRun.midi.sent.size() << " sent";
+        ASSERT_EQ(shellRun.midi.sent.size(), c.messages) << c.product;
+        EXPECT_EQ(shellRun.midi.sent.front(), c.first) << c.product;
+        EXPECT_EQ(shellRun.midi.sent.back(), c.last) << c.product;
+        transport->close();
+        EXPECT_FALSE(editorWindow->transportOpen()) << c.product;
+    }
 }
 
 }  // namespace
