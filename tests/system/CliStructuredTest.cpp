@@ -166,26 +166,76 @@ TEST_F(CliStructuredDocuments, RefusesWhatIsNotItsDocument) {
     }
 }
 
-TEST_F(CliStructuredDocuments, SendsARoutingDocumentThroughJack) {
+// What a unit receives from `send`: the messages in order, and the pauses between them as the
+// receiving port's frame times show them. The dummy driver hands messages on in whole cycles of
+// 256 frames (5.3 ms) and its clock falls behind on a busy machine, so a pause may read a cycle
+// short or somewhat long, but never far short of the schedule.
+TEST_F(CliStructuredDocuments, SendsThroughJackInOrderAndAtThePace) {
     if (!testing::JackServer::toolsInstalled()) {
         GTEST_SKIP() << "jackd2 is not installed";
     }
+    struct Pause {
+        std::size_t after;  // the message (from 0) the pause follows
+        std::size_t count;  // over how many messages it runs
+        double ms;          // as scheduled
+    };
+    struct Case {
+        const char* product;
+        const char* file;
+        std::vector<Bytes> firstMessages;
+        std::size_t total;
+        std::vector<Pause> pauses;
+    };
+    const std::vector<Case> cases{
+        // The header, then priority 2 nine ticks later and priority 1 one tick after that.
+        {"Daskin",
+         "route.mid",
+         {{0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0x01, 0xF7},
+          {0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x02, 0x01, 0x00, 0x7F, 0x02, 0x03, 0xF7},
+          {0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x00, 0x00, 0x24, 0x54, 0x00, 0x01, 0xF7}},
+         3,
+         {{0, 1, 180}, {1, 1, 20}}},
+        // The start, the two assignments, the control change, the announcement, then the 127
+        // points of the user curve 5 ms apart.
+        {"Ombrel",
+         "velocity.mid",
+         {{0xF0, 0x00, 0x00, 0x50, 0x09, 0x00, 0xF7},
+          {0xF0, 0x00, 0x00, 0x50, 0x09, 0x01, 0x09, 0x01, 0xF7},
+          {0xF0, 0x00, 0x00, 0x50, 0x09, 0x01, 0x00, 0x0F, 0xF7},
+          {0xF0, 0x00, 0x00, 0x50, 0x09, 0x03, 0x07, 0x05, 0x7F, 0xF7},
+          {0xF0, 0x00, 0x00, 0x50, 0x09, 0x02, 0xF7},
+          {0xB0, 0x00, 0x00}},
+         132,
+         {{5, 126, 126 * 5.0}, {4, 1, 20}}},
+    };
     testing::JackServer server;
     ASSERT_TRUE(server.running()) << server.failure();
-    testing::JackMidiDump dump(server, "corlinth-structured-dump");
-    ASSERT_TRUE(dump.running()) << dump.failure();
     QProcessEnvironment environment = server.environment();
     environment.remove(QStringLiteral("CORLINTH_MIDI_API"));
-    const CliRun run = runCli({"send", "--product", "Daskin", "--midi-api", "jack", "--port",
-                               QString::fromStdString(dump.portName()), path("route.mid")},
-                              environment);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Sending 1 of 3\nSending 2 of 3\nSending 3 of 3\nTransmit Complete\n");
-    const std::vector<testing::ReceivedMessage> received = dump.waitForMessages(3);
-    ASSERT_EQ(received.size(), 3u);
-    EXPECT_EQ(received[0].bytes, (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x00, 0x01, 0xF7}));
-    EXPECT_EQ(received[2].bytes, (Bytes{0xF0, 0x00, 0x00, 0x50, 0x01, 0x02, 0x00, 0x00, 0x24, 0x54,
-                                        0x00, 0x01, 0xF7}));
+    for (const Case& c : cases) {
+        testing::JackMidiDump dump(server, std::string("corlinth-") + c.product);
+        ASSERT_TRUE(dump.running()) << dump.failure();
+        const CliRun run = runCli({"send", "--product", c.product, "--midi-api", "jack", "--port",
+                                   QString::fromStdString(dump.portName()), path(c.file)},
+                                  environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(run.out.ends_with("Sending " + std::to_string(c.total) + " of " +
+                                      std::to_string(c.total) + "\nTransmit Complete\n"));
+        const std::vector<testing::ReceivedMessage> received = dump.waitForMessages(c.total);
+        ASSERT_EQ(received.size(), c.total) << c.product;
+        for (std::size_t i = 0; i < c.firstMessages.size(); ++i) {
+            EXPECT_EQ(received[i].bytes, c.firstMessages[i]) << c.product << " message " << i;
+        }
+        constexpr double kFramesPerMs = testing::JackServer::sampleRate / 1000.0;
+        constexpr double kCycleMs = 256 / kFramesPerMs;
+        for (const Pause& p : c.pauses) {
+            const double ms =
+                static_cast<double>(received[p.after + p.count].frame - received[p.after].frame) /
+                kFramesPerMs;
+            EXPECT_GE(ms, 0.8 * p.ms - kCycleMs) << c.product << " after message " << p.after;
+            EXPECT_LE(ms, p.ms + 150) << c.product << " after message " << p.after;
+        }
+    }
 }
 
 }  // namespace
