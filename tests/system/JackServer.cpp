@@ -209,6 +209,13 @@ JackMidiDump::~JackMidiDump() {
     stop(m_dump, SIGINT, kStopGraceMs);
 }
 
+bool JackMidiDump::droppedMessages() {
+    if (m_dump.readAllStandardError().contains("ringbuffer was full")) {
+        m_dropped = true;
+    }
+    return m_dropped;
+}
+
 void JackMidiDump::readOutput() {
     m_pending += m_dump.readAllStandardOutput().toStdString();
     std::size_t end;

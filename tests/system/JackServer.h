@@ -72,12 +72,16 @@ class JackMidiDump {
     // Waits up to `timeoutMs` until at least `count` messages have arrived; everything
     // received so far.
     std::vector<ReceivedMessage> waitForMessages(std::size_t count, int timeoutMs = 5000);
+    // Whether jack_midi_dump itself dropped messages: its buffer fills when a busy machine
+    // leaves it no time to print them. What it received then says nothing of the sender.
+    bool droppedMessages();
 
   private:
     void readOutput();
 
     std::string m_client;
     std::string m_failure;
+    bool m_dropped = false;
     QProcess m_dump;
     bool m_running = false;
     std::string m_pending;
