@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -178,10 +180,22 @@ TEST_F(ProgramSendsThroughJack, TheFirmwareUpdateSendsTheRequestsAndThenTheFirmw
     EXPECT_FALSE(program->messageBox().isVisible()) << program->messageBox().text().toStdString();
 
     // Ticks 2 to 200 ask for the update mode, then the firmware goes out message by message.
-    std::vector<Bytes> expected(199, Bytes{0xF0, 0x00, 0x00, 0x50, 0x17, 0x75, 0xF7});
-    expected.insert(expected.end(), file.messages.begin(), file.messages.end());
-    const std::vector<ReceivedMessage> received = dump->waitForMessages(expected.size());
-    EXPECT_EQ(bytesOf(received), expected);
+    // The request goes out the first time 50 ms after the port is opened, and JACK may finish
+    // connecting the port only after it: the unit needs one request of the many, but every
+    // firmware message, in order.
+    const Bytes request{0xF0, 0x00, 0x00, 0x50, 0x17, 0x75, 0xF7};
+    const std::vector<ReceivedMessage> received = dump->waitForMessages(199 + file.messages.size());
+    const std::vector<Bytes> got = bytesOf(received);
+    ASSERT_GE(got.size(), file.messages.size());
+    const std::vector<Bytes> requests(
+        got.begin(), got.end() - static_cast<std::ptrdiff_t>(file.messages.size()));
+    const std::vector<Bytes> firmware(got.end() - static_cast<std::ptrdiff_t>(file.messages.size()),
+                                      got.end());
+    EXPECT_GE(requests.size(), 190u);
+    EXPECT_LE(requests.size(), 199u);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), request),
+              static_cast<std::ptrdiff_t>(requests.size()));
+    EXPECT_EQ(firmware, file.messages);
     EXPECT_EQ(program->transmitButton().text().toStdString(),
               "T r a n s m i t   C o m p l e t e !");
 }
