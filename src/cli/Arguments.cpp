@@ -28,22 +28,22 @@ constexpr std::array kOptions{
     OptionSpec{"--dry-run", Option::DryRun, false},
 };
 
-struct CommandSpec {
+struct CommandShape {
     std::string_view name;
     std::size_t files;
     unsigned options;  // the bits of the options it takes
 };
 
 constexpr std::array kCommands{
-    CommandSpec{command::ports, 0, bit(Option::MidiApi)},
-    CommandSpec{command::messages, 1, bit(Option::Product)},
-    CommandSpec{command::exportSmf, 2, bit(Option::Product)},
-    CommandSpec{command::exportSyx, 2, bit(Option::Product)},
-    CommandSpec{command::importV1, 2, bit(Option::Product) | bit(Option::MacMode)},
-    CommandSpec{command::describe, 1, bit(Option::Product)},
-    CommandSpec{command::send, 1,
-                bit(Option::Product) | bit(Option::Port) | bit(Option::MidiApi) |
-                    bit(Option::MacMode) | bit(Option::DryRun) | bit(Option::From)},
+    CommandShape{command::ports, 0, bit(Option::MidiApi)},
+    CommandShape{command::messages, 1, bit(Option::Product)},
+    CommandShape{command::exportSmf, 2, bit(Option::Product)},
+    CommandShape{command::exportSyx, 2, bit(Option::Product)},
+    CommandShape{command::importV1, 2, bit(Option::Product) | bit(Option::MacMode)},
+    CommandShape{command::describe, 1, bit(Option::Product)},
+    CommandShape{command::send, 1,
+                 bit(Option::Product) | bit(Option::Port) | bit(Option::MidiApi) |
+                     bit(Option::MacMode) | bit(Option::DryRun) | bit(Option::From)},
 };
 
 std::string quoted(std::string_view text) {
@@ -73,8 +73,8 @@ ArgumentsParse parseArguments(std::span<const std::string> arguments) {
         parse.error = "no command given";
         return parse;
     }
-    const auto spec = std::ranges::find(kCommands, arguments[0], &CommandSpec::name);
-    if (spec == kCommands.end()) {
+    const auto shape = std::ranges::find(kCommands, arguments[0], &CommandShape::name);
+    if (shape == kCommands.end()) {
         parse.error = "unknown command " + quoted(arguments[0]);
         return parse;
     }
@@ -92,7 +92,7 @@ ArgumentsParse parseArguments(std::span<const std::string> arguments) {
         }
         const std::string_view name = argument.substr(0, argument.find('='));
         const auto option = std::ranges::find(kOptions, name, &OptionSpec::name);
-        if (option == kOptions.end() || (spec->options & bit(option->option)) == 0) {
+        if (option == kOptions.end() || (shape->options & bit(option->option)) == 0) {
             parse.error = a.command + " takes no option " + quoted(name);
             return parse;
         }
@@ -135,12 +135,12 @@ ArgumentsParse parseArguments(std::span<const std::string> arguments) {
                 break;
         }
     }
-    if ((spec->options & bit(Option::Product)) != 0 && a.product.empty()) {
+    if ((shape->options & bit(Option::Product)) != 0 && a.product.empty()) {
         parse.error = a.command + " needs --product NAME";
-    } else if (a.files.size() != spec->files) {
-        parse.error = a.command + (spec->files == 0   ? " takes no file"
-                                   : spec->files == 1 ? " takes one file"
-                                                      : " takes an input and an output file");
+    } else if (a.files.size() != shape->files) {
+        parse.error = a.command + (shape->files == 0   ? " takes no file"
+                                   : shape->files == 1 ? " takes one file"
+                                                       : " takes an input and an output file");
     }
     return parse;
 }
