@@ -5,10 +5,12 @@
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <streambuf>
+#include <thread>
 
 namespace corlinth::platform {
 namespace {
@@ -68,6 +70,8 @@ class JackServerWatch {
         const auto onShutdown =
             reinterpret_cast<OnShutdown>(dlsym(RTLD_DEFAULT, "jack_on_shutdown"));
         m_close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "jack_client_close"));
+        m_lastFrameTime = reinterpret_cast<FrameQuery>(dlsym(RTLD_DEFAULT, "jack_last_frame_time"));
+        m_bufferSize = reinterpret_cast<FrameQuery>(dlsym(RTLD_DEFAULT, "jack_get_buffer_size"));
         if (open == nullptr || onShutdown == nullptr || m_close == nullptr) {
             return;
         }
@@ -87,13 +91,35 @@ class JackServerWatch {
 
     bool serverGone() const { return m_serverGone.load(); }
 
+    // Waits until the server has begun `cycles` more process cycles, or a second has passed,
+    // or the server is gone. RtMidi hands a message to JACK only in its client's next cycle,
+    // and a connection made by openPort takes effect only from the next cycle on: a message
+    // sent at once after opening, or the last one sent just before closing, is otherwise
+    // lost now and then.
+    void waitForCycles(unsigned cycles) const {
+        if (m_client == nullptr || m_lastFrameTime == nullptr || m_bufferSize == nullptr) {
+            return;
+        }
+        const jack_nframes_t frames = cycles * m_bufferSize(m_client);
+        const jack_nframes_t start = m_lastFrameTime(m_client);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // Frame times wrap around; the difference of two of them does not.
+        while (static_cast<jack_nframes_t>(m_lastFrameTime(m_client) - start) < frames &&
+               !serverGone() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
   private:
     using Close = int (*)(jack_client_t*);
+    using FrameQuery = jack_nframes_t (*)(const jack_client_t*);
     // Called on a thread of the JACK library.
     static void serverStopped(void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); }
 
     jack_client_t* m_client = nullptr;
     Close m_close = nullptr;
+    FrameQuery m_lastFrameTime = nullptr;
+    FrameQuery m_bufferSize = nullptr;
     std::atomic<bool> m_serverGone{false};
 };
 
@@ -119,6 +145,7 @@ struct RtMidiOutput::State {
     std::string error;
     bool errorSeen = false;
     bool open = false;
+    bool sentSinceOpen = false;
 
     static void onError(RtMidiError::Type type, const std::string& text, void* self) {
         auto* state = static_cast<State*>(self);
@@ -257,7 +284,11 @@ bool RtMidiOutput::open(int portId) {
         return false;
     }
     state.open = true;
+    state.sentSinceOpen = false;
     state.openName = state.out->getPortName(*target);
+    if (state.jackWatch) {
+        state.jackWatch->waitForCycles(2);
+    }
     return true;
 }
 
@@ -295,6 +326,7 @@ bool send(RtMidiOutput::State& state, MidiApi api, const Bytes& message) {
     }
     state.beginCall();  // what the listing said is not the sending's concern
     state.out->sendMessage(message.data(), message.size());
+    state.sentSinceOpen = true;
     return !state.errorSeen;
 }
 
@@ -320,6 +352,9 @@ bool RtMidiOutput::close() {
     }
     state.open = false;
     state.openName.clear();
+    if (state.jackWatch && state.sentSinceOpen) {
+        state.jackWatch->waitForCycles(3);
+    }
     const QuietCerr quiet;
     state.out->closePort();
     return !state.errorSeen;

@@ -47,14 +47,18 @@ TEST_F(JackOutput, ListsTheInputPortOfAnotherClient) {
     EXPECT_EQ(found->id, static_cast<int>(found - ports.begin()));
 }
 
-TEST_F(JackOutput, DeliversAWholeSystemExclusiveMessageAndAShortOne) {
-    platform::RtMidiOutput output(MidiApi::Jack);
-    int id = -1;
+int dumpPortId(platform::RtMidiOutput& output, const JackMidiDump& dump) {
     for (const MidiPort& port : output.listPorts()) {
-        if (port.name == dump->portName()) {
-            id = port.id;
+        if (port.name == dump.portName()) {
+            return port.id;
         }
     }
+    return -1;
+}
+
+TEST_F(JackOutput, DeliversAWholeSystemExclusiveMessageAndAShortOne) {
+    platform::RtMidiOutput output(MidiApi::Jack);
+    const int id = dumpPortId(output, *dump);
     ASSERT_GE(id, 0);
     ASSERT_TRUE(output.open(id)) << output.lastError();
     const Bytes sysex{0xF0, 0x00, 0x00, 0x50, 0x04, 0x02, 0x40, 0x7F, 0x00, 0xF7};
@@ -70,6 +74,35 @@ TEST_F(JackOutput, DeliversAWholeSystemExclusiveMessageAndAShortOne) {
     EXPECT_EQ(received[0].bytes, sysex);
     EXPECT_EQ(received[1].bytes, sustain);
     EXPECT_LE(received[0].frame, received[1].frame);
+}
+
+// A message sent the moment the port is open, or the moment before it is closed, as
+// corlinth-cli does, must arrive all the same: JACK takes a new connection into its graph, and
+// RtMidi hands a message on, only in a later cycle. Many short rounds give a lost one its
+// chance to show.
+TEST_F(JackOutput, NoMessageIsLostRightAfterOpeningOrRightBeforeClosing) {
+    platform::RtMidiOutput output(MidiApi::Jack);
+    const int id = dumpPortId(output, *dump);
+    ASSERT_GE(id, 0);
+    constexpr int kRounds = 40;
+    std::vector<Bytes> sent;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(output.open(id)) << output.lastError();
+        const Bytes first{0xF0, 0x00, 0x00, 0x50, 0x09, 0x03, static_cast<Byte>(round), 0xF7};
+        const Bytes last{0x90, static_cast<Byte>(round), 0x40};
+        ASSERT_TRUE(output.sendLong(first)) << output.lastError();
+        ASSERT_TRUE(output.sendShort(last)) << output.lastError();
+        ASSERT_TRUE(output.close()) << output.lastError();
+        sent.push_back(first);
+        sent.push_back(last);
+    }
+    const std::vector<testing::ReceivedMessage> received =
+        dump->waitForMessages(sent.size(), 15000);
+    std::vector<Bytes> bytes;
+    for (const testing::ReceivedMessage& message : received) {
+        bytes.push_back(message.bytes);
+    }
+    EXPECT_EQ(bytes, sent);
 }
 
 }  // namespace

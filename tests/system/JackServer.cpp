@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
@@ -106,10 +107,18 @@ JackServer::JackServer() {
 
 bool JackServer::start() {
     m_jackd.setProcessEnvironment(environment());
+    // jackd reports every late cycle; nobody reads a pipe while a test waits for its
+    // messages, and a full pipe would stop the server. Its log goes to a file instead.
+    m_log = QDir::tempPath() + QStringLiteral("/") + QString::fromStdString(m_name) +
+            QStringLiteral(".jackd.log");
     m_jackd.setProcessChannelMode(QProcess::MergedChannels);
+    m_jackd.setStandardOutputFile(m_log, QIODevice::Truncate);
+    // Synchronous mode: a cycle waits (up to two seconds) for a client the busy machine holds
+    // back, where the default would go on without it and drop the messages of that cycle.
     m_jackd.start(
         QStringLiteral("jackd"),
-        {QStringLiteral("--no-realtime"), QStringLiteral("-n"), QString::fromStdString(m_name),
+        {QStringLiteral("--no-realtime"), QStringLiteral("--sync"), QStringLiteral("--timeout"),
+         QStringLiteral("2000"), QStringLiteral("-n"), QString::fromStdString(m_name),
          QStringLiteral("-d"), QStringLiteral("dummy"), QStringLiteral("-r"),
          QString::number(sampleRate), QStringLiteral("-p"), QString::number(period)});
     if (!m_jackd.waitForStarted(kStartTimeoutMs)) {
@@ -120,7 +129,7 @@ bool JackServer::start() {
     clock.start();
     while (clock.elapsed() < kStartTimeoutMs) {
         if (m_jackd.state() == QProcess::NotRunning) {
-            m_failure = "jackd ended: " + m_jackd.readAll().toStdString();
+            m_failure = "jackd ended: " + log();
             return false;
         }
         if (!ports().empty()) {
@@ -144,6 +153,14 @@ JackServer::~JackServer() {
     } else {
         unsetenv("JACK_DEFAULT_SERVER");
     }
+}
+
+std::string JackServer::log() const {
+    QFile file(m_log);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
 }
 
 QProcessEnvironment JackServer::environment() const {

@@ -17,8 +17,8 @@ namespace corlinth::testing {
 // it through JACK_DEFAULT_SERVER, and no client starts a server of its own.
 class JackServer {
   public:
-    // Starts "jackd --no-realtime -n NAME -d dummy -r 48000 -p 256" and waits until it
-    // answers. Check running() (and failure()) before use.
+    // Starts "jackd --no-realtime --sync --timeout 2000 -n NAME -d dummy -r 48000 -p 256" and
+    // waits until it answers. Check running() (and failure()) before use.
     JackServer();
     ~JackServer();
     JackServer(const JackServer&) = delete;
@@ -40,8 +40,11 @@ class JackServer {
 
   private:
     bool start();
+    // What jackd printed so far.
+    std::string log() const;
 
     std::string m_name;
+    QString m_log;
     std::string m_failure;
     QProcess m_jackd;
     bool m_running = false;
