@@ -163,13 +163,22 @@ EventSpec readEvent(const Bytes& line, const EventMarks& marks, bool channelFlag
         for (const Byte b : line) {
             bytes.push_back(hexByte(b));
         }
-        // Neither F0 nor the last byte can stand for a value.
+        // Neither F0 nor the last byte can stand for a value. A hand-edited entry may mark
+        // one byte twice, name a variable twice or mark more bytes than an entry may hold;
+        // what the entry popup would refuse is left as the plain byte, so that the setting
+        // shown is one the dialog can write back as it stands.
+        constexpr int kMostPlaceholders = 2;
+        int placed = 0;
+        std::vector<bool> taken(bytes.size(), false);
         const auto place = [&](int position, std::string text) {
-            if (position > 1 && static_cast<std::size_t>(position) < bytes.size()) {
-                bytes[static_cast<std::size_t>(position) - 1] = std::move(text);
-                return true;
+            if (position <= 1 || static_cast<std::size_t>(position) >= bytes.size() ||
+                taken[static_cast<std::size_t>(position) - 1] || placed == kMostPlaceholders) {
+                return false;
             }
-            return false;
+            bytes[static_cast<std::size_t>(position) - 1] = std::move(text);
+            taken[static_cast<std::size_t>(position) - 1] = true;
+            ++placed;
+            return true;
         };
         e.x = {};
         e.y = {};
@@ -179,8 +188,13 @@ EventSpec readEvent(const Bytes& line, const EventMarks& marks, bool channelFlag
         if (marks.y && marks.y->present && place(marks.y->position, "YY")) {
             e.y = ValueSource::valueY(marks.y->range);
         }
+        std::vector<int> namedVariables;
         for (const VariableMark& v : *marks.variables) {
-            place(v.position, "V" + std::to_string(v.variable));
+            if (std::find(namedVariables.begin(), namedVariables.end(), v.variable) ==
+                    namedVariables.end() &&
+                place(v.position, "V" + std::to_string(v.variable))) {
+                namedVariables.push_back(v.variable);
+            }
         }
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             e.sysex += (i > 0 ? " " : "") + bytes[i];
