@@ -333,7 +333,7 @@ bool StructuredEditorWindow::saveTo(const QString& path) {
         return false;
     }
     const Bytes file = documentFile();
-    if (platform::freeSpace(target) < structuredSaveSpaceNeeded(file.size())) {
+    if (m_env.freeSpace(target) < structuredSaveSpaceNeeded(file.size())) {
         showWarning(::corlinth::texts::noSpaceWarning);
         return false;
     }
