@@ -193,12 +193,11 @@ std::vector<std::optional<Bytes>> VelocityWindow::sendingSteps() const {
 }
 
 void VelocityWindow::assignmentDoubleClicked(QPoint point) {
-    if (transportOpen()) {
-        return;
-    }
     const std::optional<int> channel = velocitywindow::assignmentBoxAt(point.x(), point.y());
     auto* dialog = qobject_cast<CurveDialog*>(environment().window(CurveDialog::windowName));
-    if (!channel || dialog == nullptr) {
+    // While either curve dialog is open (the preset dialog over the hidden "User Curve" one
+    // too), the open one keeps its task.
+    if (!channel || dialog == nullptr || transportOpen() || bringOpenDialogForward()) {
         return;
     }
     const int ch = *channel;
@@ -219,7 +218,7 @@ void VelocityWindow::assignmentDoubleClicked(QPoint point) {
 void VelocityWindow::editUserCurve() {
     auto* dialog =
         qobject_cast<UserCurveDialog*>(environment().window(UserCurveDialog::windowName));
-    if (dialog == nullptr || transportOpen()) {
+    if (dialog == nullptr || transportOpen() || bringOpenDialogForward()) {
         return;
     }
     dialog->editCurve(m_doc.userCurve(), [this](const UserCurve& curve) {
