@@ -222,6 +222,22 @@ TEST_F(RoutingWindowTest, WhileTheSettingDialogIsOpenTheListOnlyBringsItForward)
     dialog()->cancelButton()->click();
 }
 
+TEST_F(RoutingWindowTest, AFileSavedWithIgnorePriorityChecksTheBox) {
+    RouteFileContents contents;
+    contents.byPriority[0] = kNotes;
+    contents.ignorePriority = true;
+    openFile(contents);
+    EXPECT_TRUE(m.editor->ignorePriorityBox()->isChecked());
+    EXPECT_TRUE(m.editor->document().ignorePriority());
+    EXPECT_FALSE(m.editor->document().priorityFlagChanged());
+    EXPECT_FALSE(m.editor->document().settingsChanged());
+    EXPECT_EQ(rows()[0], kNotesText);
+    // Nothing to save: New asks nothing, and unchecks the box.
+    m.choose("New1");
+    EXPECT_FALSE(m.messageShowing());
+    EXPECT_FALSE(m.editor->ignorePriorityBox()->isChecked());
+}
+
 TEST_F(RoutingWindowTest, CutCopyPasteAndDeleteGoThroughTheSystemClipboard) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     list()->setFocus();
