@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/products/ChannelList.h"
 #include "core/products/common/MidiLists.h"
 #include "core/products/velocity/VelocityFile.h"
 #include "core/products/velocity/VelocityTexts.h"
@@ -151,7 +150,7 @@ void VelocityWindow::buildControlChange(QWidget* area) {
     QLabel* channel = label(group, t::ccChannel, labels, {10, 98});
     m_ccChannel = new QComboBox(group);
     m_ccChannel->setObjectName(QStringLiteral("ComboBox3"));
-    m_ccChannel->addItems(structuredlook::listItems(channelListItems(true)));
+    m_ccChannel->addItems(structuredlook::listItems(channelItems()));
     m_ccChannel->setGeometry(channel->x() + channel->width() + kListGap, 94, 56, 22);
 
     for (QComboBox* list : {m_ccNumber, m_ccOffset, m_ccChannel}) {
