@@ -50,8 +50,7 @@ UserCurveDialog::UserCurveDialog(Shell& shell, std::string_view name)
       m_value(new QComboBox(this)) {
     setWindowTitle(qt(t::userCurveTitle));
     const QFont labels = structuredlook::labelFont(mode(), font());
-    const QFont buttons =
-        mode() == PlatformMode::Mac ? structuredlook::headingFont(mode(), font()) : font();
+    const QFont buttons = structuredlook::buttonFont(mode(), font());
     const QFont lists = structuredlook::listFont(mode(), font());
 
     m_graph->move(kMargin, kMargin);

@@ -117,7 +117,8 @@ void VelocityWindow::buildUserCurve(QWidget* area) {
     group->setFont(structuredlook::headingFont(mode, font()));
     m_edit = new QPushButton(qt(t::editUserCurve), group);
     m_edit->setObjectName(QStringLiteral("Button1"));
-    m_edit->setFont(mode == PlatformMode::Mac ? structuredlook::headingFont(mode, font()) : font());
+    // Inside the bold group, yet a button like the dialogs' ones.
+    m_edit->setFont(structuredlook::buttonFont(mode, font()));
     m_edit->setGeometry(10, 56, 52, 25);
     connect(m_edit, &QPushButton::clicked, this, &VelocityWindow::editUserCurve);
     m_picture = new UserCurvePicture(group);

@@ -276,6 +276,9 @@ TEST_F(VelocityWindowTest, Screenshot) {
         userCurveDialog()->operationButton(CurveOperation::BendDown)->click();
     }
     userCurveDialog()->okButton()->click();
+    // "Edit..." is a button like the dialogs' ones, not bold like its group's title.
+    EXPECT_TRUE(m.editor->findChild<QGroupBox*>("GroupBox2")->font().bold());
+    EXPECT_FALSE(m.child<QPushButton>(m.editor, "Button1")->font().bold());
     testing::screenshot(*m.editor, "Ombrel");
 }
 
