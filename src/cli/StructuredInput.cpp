@@ -4,7 +4,6 @@
 
 #include "cli/CliTexts.h"
 #include "cli/DocumentInput.h"
-#include "core/products/ChannelList.h"
 #include "core/products/common/MidiLists.h"
 #include "core/products/routing/RouteDocument.h"
 #include "core/products/routing/RoutingTexts.h"
@@ -72,7 +71,7 @@ std::optional<StructuredDocument> velocityDocument(std::span<const Byte> file) {
     } else {
         text += cliTexts::controlChangeLine(controllerItems().at(document.ccNumber() - 1),
                                             document.ccOffset(),
-                                            channelListItems(true).at(document.ccChannel()));
+                                            channelItems().at(document.ccChannel()));
     }
     text += cliTexts::userCurveHeading;
     text += '\n';

@@ -10,8 +10,6 @@ inline constexpr std::string_view settingsChangedPrompt =
 inline constexpr std::string_view commentsChangedPrompt =
     "The comments has changed. Do you want to save the changes?";
 inline constexpr std::string_view commentsHeading = "COMMENTS:";
-// The last entry of the input and control-change channel lists.
-inline constexpr std::string_view allChannels = "All";
 // The Edit menu's Paste item carries blanks after its caption, as the menu has always shown it.
 inline constexpr std::string_view pasteItem = "Paste     ";
 // An untitled document is offered as the product's name followed by this.

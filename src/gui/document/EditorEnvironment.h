@@ -2,7 +2,11 @@
 
 #include <QPoint>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/app/FixedTexts.h"
 
@@ -10,9 +14,9 @@ class QWidget;
 
 namespace corlinth::gui {
 
-// What an editor window needs from the program around it: the mode, the folders, the shared
-// message box (whose answer comes back through the editor's `mainjump`), and the other
-// windows of the product, found by name.
+// What an editor window needs from the program around it: the mode, the folders, the free
+// space of a drive, the shared message box (whose answer comes back through the editor's
+// `mainjump`), and the other windows of the product, found by name.
 class EditorEnvironment {
   public:
     virtual ~EditorEnvironment() = default;
@@ -35,6 +39,15 @@ class EditorEnvironment {
     virtual QWidget* window(std::string_view name) const = 0;
     virtual void showAbout(QPoint centre) = 0;
     virtual void beep() = 0;
+
+    // The free space in bytes on the drive that would hold `path`: the platform's answer,
+    // unless another drive has been put in its place (the tests put in a nearly full one).
+    std::uint64_t freeSpace(const std::string& path) const;
+    using FreeSpaceQuery = std::function<std::uint64_t(const std::string& path)>;
+    void setFreeSpaceQuery(FreeSpaceQuery query) { m_freeSpace = std::move(query); }
+
+  private:
+    FreeSpaceQuery m_freeSpace;
 };
 
 }  // namespace corlinth::gui

@@ -23,6 +23,7 @@
 #include "gui/document/EditorEnvironment.h"
 #include "gui/document/FileDialogs.h"
 #include "gui/products/CommentsEditor.h"
+#include "gui/products/StructuredDialog.h"
 #include "gui/products/StructuredLook.h"
 #include "platform/FileService.h"
 
@@ -333,7 +334,7 @@ bool StructuredEditorWindow::saveTo(const QString& path) {
         return false;
     }
     const Bytes file = documentFile();
-    if (platform::freeSpace(target) < structuredSaveSpaceNeeded(file.size())) {
+    if (m_env.freeSpace(target) < structuredSaveSpaceNeeded(file.size())) {
         showWarning(::corlinth::texts::noSpaceWarning);
         return false;
     }
@@ -452,9 +453,36 @@ void StructuredEditorWindow::editDelete() {
     updateEditMenu();
 }
 
+bool StructuredEditorWindow::bringOpenDialogForward() {
+    QWidget* shown = nullptr;
+    bool marked = false;
+    for (std::string_view name : m_product.companionWindows) {
+        auto* dialog = qobject_cast<StructuredDialog*>(m_env.window(name));
+        if (dialog == nullptr) {
+            continue;
+        }
+        if (dialog->isVisible()) {
+            shown = dialog;
+        }
+        marked |= dialog->reshowMark();
+    }
+    if (shown == nullptr && !marked) {
+        return false;
+    }
+    // As under a modal dialog: the window takes nothing, and the dialog comes to the front. A
+    // dialog hidden for a message comes back by itself when the message is closed.
+    m_env.beep();
+    if (shown != nullptr) {
+        shown->raise();
+        shown->activateWindow();
+    }
+    return true;
+}
+
 bool StructuredEditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (m_transportOpen && (event->type() == QEvent::MouseButtonPress ||
-                            event->type() == QEvent::MouseButtonDblClick)) {
+    const bool click =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (m_transportOpen && click) {
         // Locked while sending: a click only reminds the user of the transmission window.
         m_env.beep();
         if (clickBringsTransportForward(*static_cast<QWidget*>(watched))) {
@@ -463,6 +491,11 @@ bool StructuredEditorWindow::eventFilter(QObject* watched, QEvent* event) {
                 transport->activateWindow();
             }
         }
+        return true;
+    }
+    // An edit in a dialog goes back where it came from: nothing in the window may change
+    // under it (another row, another document), so a click only brings the dialog forward.
+    if (click && bringOpenDialogForward()) {
         return true;
     }
     // Mac mode: Option acts as the command key for copy, paste, cut and undo.

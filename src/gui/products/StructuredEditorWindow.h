@@ -28,10 +28,10 @@ class EditorEnvironment;
 // The frame the two structured editors (TForm2 for routing, TForm5 for velocity curves)
 // share: the four menus, the comments editor, the change prompt and its continuation, New,
 // Open, Save and Save As of their MIDI-file documents with the read-only and free-space
-// checks, Undo, the Edit items on the comments, the lock while the transmission window is
-// open, the title. What differs (the document, its controls, its file format) the product's
-// window supplies through the hooks below; it places its controls and the comments in
-// `content()`.
+// checks, Undo, the Edit items on the comments, the lock while the transmission window or
+// one of the product's dialogs is open, the title. What differs (the document, its controls, its
+// file format) the product's window supplies through the hooks below; it places its controls and
+// the comments in `content()`.
 class StructuredEditorWindow : public QMainWindow,
                                public ProductMainWindow,
                                public TransportClient {
@@ -132,6 +132,11 @@ class StructuredEditorWindow : public QMainWindow,
 
     // After the start timer: the empty document is there and the menus are shown.
     virtual void documentStarted() {}
+
+    // True while one of the product's dialogs is open over the window: shown, or hidden for a
+    // message or for the dialog it opened and marked to come back. It then beeps and brings
+    // the shown one to the front, and the caller does nothing else.
+    bool bringOpenDialogForward();
 
     QWidget* content() const { return m_content; }
     // Shows the document's comments in the editor; not a change of them.

@@ -41,6 +41,10 @@ QFont labelFont(PlatformMode mode, const QFont& windowFont) {
     return regular(mode == PlatformMode::Mac ? qtFont(structuredMacLabelFont(false)) : windowFont);
 }
 
+QFont buttonFont(PlatformMode mode, const QFont& windowFont) {
+    return mode == PlatformMode::Mac ? headingFont(mode, windowFont) : regular(windowFont);
+}
+
 QFont listFont(PlatformMode mode, const QFont& windowFont) {
     return regular(mode == PlatformMode::Mac ? qtFont(structuredMacListFont()) : windowFont);
 }

@@ -19,6 +19,8 @@ void paintBackground(QWidget& window);
 // other labels in Arial 10. Outside Mac mode a label keeps the window's font.
 QFont headingFont(PlatformMode mode, const QFont& windowFont);
 QFont labelFont(PlatformMode mode, const QFont& windowFont);
+// Buttons: bold Arial 10 in Mac mode, the window's font (never a bold group's) elsewhere.
+QFont buttonFont(PlatformMode mode, const QFont& windowFont);
 // The velocity windows' lists: MS Sans Serif 8 in Mac mode.
 QFont listFont(PlatformMode mode, const QFont& windowFont);
 

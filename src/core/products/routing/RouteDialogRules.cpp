@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
-#include "core/products/ChannelList.h"
+#include "core/products/common/MidiLists.h"
 #include "core/products/routing/RoutingTexts.h"
 
 namespace corlinth {
-namespace {
-
-constexpr int kChannelCount = 16;
-
-}  // namespace
-
 RouteDialogView routeDialogView(const RouteSetting& s) {
     namespace t = texts::routing;
     RouteDialogView view;
@@ -69,11 +63,13 @@ RouteSetting routeSettingForType(int dataType) {
 }
 
 std::vector<std::string> inputChannelItems() {
-    return channelListItems(true);
+    return channelItems();
 }
 
 std::vector<std::string> outputChannelItems(const RouteSetting& s) {
-    std::vector<std::string> items = channelListItems(false);
+    // The channels without the shared list's "All", which here has a longer name.
+    std::vector<std::string> items(channelItems().begin(),
+                                   channelItems().begin() + kAllChannelsItem);
     if (s.inputChannel == allChannelsValue && s.dataType != routetype::keyboardRange) {
         items.emplace_back(texts::routing::sameAsInput);
     }
@@ -81,11 +77,15 @@ std::vector<std::string> outputChannelItems(const RouteSetting& s) {
 }
 
 int channelFromListIndex(int index) {
-    return index >= kChannelCount ? allChannelsValue : index;
+    return channelByte(index);
 }
 
 int listIndexOfChannel(int channel) {
-    return channel == allChannelsValue ? kChannelCount : channel;
+    // Only 0..15 and 127 are channels of a setting, and only they have an entry. The shared
+    // list would show any other byte as "All"; here it shows no entry and stays as it is.
+    const bool channelValue =
+        (channel >= 0 && channel < kAllChannelsItem) || channel == allChannelsValue;
+    return channelValue ? channelItem(static_cast<Byte>(channel)) : -1;
 }
 
 RouteSetting chooseInputChannel(RouteSetting s, int channel) {

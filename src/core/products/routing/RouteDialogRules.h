@@ -38,7 +38,8 @@ std::vector<std::string> inputChannelItems();
 // "1".."16", and "All (same as input channel)" while the input is "All" on a type other than
 // Keyboard Range.
 std::vector<std::string> outputChannelItems(const RouteSetting& setting);
-// List index and channel value: index 16 is "All" (127).
+// List index and channel value, as the shared channel list maps them: index 16 is "All" (127).
+// A channel value outside 0..15 and 127 has no index (-1).
 int channelFromListIndex(int index);
 int listIndexOfChannel(int channel);
 

@@ -10,6 +10,22 @@ namespace {
 // inputs 1..63 and for inputs 64..127, three characters a value (a leading space stands for
 // a leading zero). Each text is checked when the table is first built, so a mistyped value
 // cannot slip through.
+//
+// How the values were made (once, not at run time):
+// - A curved preset runs through its sampled values at inputs 1, 8, 16, ..., 120 and 127 (the
+//   rows of PresetCurvesTest), up to the input where it first reaches its group's end value,
+//   and holds that value above it.
+// - Between the samples it is the monotone piecewise cubic Hermite interpolation (PCHIP after
+//   Fritsch and Carlson): at an inner sample the slope is the weighted harmonic mean of the
+//   two neighbouring secants, at the first and last sample the one-sided three-point slope
+//   (0 where its sign differs from the end secant's). Each value is then rounded half to
+//   even.
+// - On curves 26 and 31 the value just before the input of 127 rounded up to 127 (126.625);
+//   it is 126, so that both reach 127 where their group does and not one input earlier.
+// - The straight lines (8, 13, 18, 28, 33, 38) are 1 + (E - 1)(v - 1) / (X - 1), rounded down,
+//   for the end value E reached at input X; curve 28 has 90 at input 85, one above the line.
+// So every sampled value is met exactly, every curve rises monotonically, and each curve of a
+// group lies on or above the next; the tests hold all three.
 struct StoredCurve {
     int number;
     std::string_view lowInputs;

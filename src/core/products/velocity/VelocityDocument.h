@@ -43,7 +43,7 @@ class VelocityDocument {
     // also the index in the window's controller list.
     int ccNumber() const { return m_ccNumber; }
     int ccOffset() const { return m_ccOffset; }
-    // 0..15, or 16 for all channels: the index in `channelListItems(true)`.
+    // 0..15, or 16 for all channels: the item of the shared `channelItems()`.
     int ccChannel() const { return m_ccChannel; }
     void setCcNumber(int number);
     void setCcOffset(int offset);

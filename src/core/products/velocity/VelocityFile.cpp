@@ -64,7 +64,7 @@ bool readSettings(ByteReader& in, VelocityFileContents& contents) {
             }
             contents.ccNumber = *controller + 1;
             contents.ccOffset = *offset;
-            contents.ccChannel = *channel == 0x7F ? ccChannelAll : *channel;
+            contents.ccChannel = channelItem(*channel);
             controlChangeRead = true;
         } else if (*length == 0x06 && *command == 0x02) {
             return in.expect(0xF7);

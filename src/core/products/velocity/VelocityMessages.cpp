@@ -47,8 +47,7 @@ Bytes controlChangeAssignmentMessage(int ccNumber, int ccOffset, int ccChannel) 
     if (ccNumber < 1 || ccNumber > 128 || ccChannel < 0 || ccChannel > ccChannelAll) {
         throw std::out_of_range("controller outside 1..128 or channel outside 0..16");
     }
-    const Byte channel = ccChannel == ccChannelAll ? Byte{0x7F} : static_cast<Byte>(ccChannel);
-    return unitMessage({0x03, dataByte(ccNumber - 1), dataByte(ccOffset), channel});
+    return unitMessage({0x03, dataByte(ccNumber - 1), dataByte(ccOffset), channelByte(ccChannel)});
 }
 
 Bytes userCurveFollowsMessage() {

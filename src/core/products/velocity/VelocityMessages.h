@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/document/Bytes.h"
+#include "core/products/common/MidiLists.h"
 
 namespace corlinth {
 
-// The velocity unit's messages. Channels are 1..16; the control-change channel is 0..15 or
-// `ccChannelAll`.
-inline constexpr int ccChannelAll = 16;
+// The velocity unit's messages. Channels are 1..16; the control-change channel is an item of
+// the shared channel list: 0..15, or `ccChannelAll`.
+inline constexpr int ccChannelAll = kAllChannelsItem;
 
 // F0 00 00 50 09 00 F7, which opens every programming pass.
 Bytes velocityStartMessage();

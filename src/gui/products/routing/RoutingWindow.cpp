@@ -132,7 +132,8 @@ std::vector<std::optional<Bytes>> RoutingWindow::sendingSteps() const {
 
 void RoutingWindow::editRow(int row) {
     RouteSettingDialog* dialog = settingDialog();
-    if (dialog == nullptr || transportOpen()) {
+    // The dialog's edit in progress belongs to its own row; it is not handed to another one.
+    if (dialog == nullptr || transportOpen() || bringOpenDialogForward()) {
         return;
     }
     dialog->editSetting(row + 1, m_doc.settingAt(row), [this, row](const RouteSetting& edited) {

@@ -50,27 +50,26 @@ UserCurveDialog::UserCurveDialog(Shell& shell, std::string_view name)
       m_value(new QComboBox(this)) {
     setWindowTitle(qt(t::userCurveTitle));
     const QFont labels = structuredlook::labelFont(mode(), font());
-    const QFont buttons =
-        mode() == PlatformMode::Mac ? structuredlook::headingFont(mode(), font()) : font();
+    const QFont buttons = structuredlook::buttonFont(mode(), font());
     const QFont lists = structuredlook::listFont(mode(), font());
 
     m_graph->move(kMargin, kMargin);
     m_graph->setDrawable(true);
     int top = kMargin;
-    for (const CurveButton& spec : curveButtons()) {
-        auto* button = new QPushButton(qt(spec.caption), this);
-        button->setObjectName(buttonName(spec.caption));
+    for (const CurveButton& entry : curveButtons()) {
+        auto* button = new QPushButton(qt(entry.caption), this);
+        button->setObjectName(buttonName(entry.caption));
         button->setFont(buttons);
         button->setGeometry(kColumn, top, kButtonWidth, kButtonHeight);
         top += kButtonStep;
         // Held down, the button repeats; its click on release applies it once more, so a
         // short click applies it once.
-        if (spec.repeatMs > 0) {
+        if (entry.repeatMs > 0) {
             button->setAutoRepeat(true);
-            button->setAutoRepeatDelay(spec.firstRepeatMs);
-            button->setAutoRepeatInterval(spec.repeatMs);
+            button->setAutoRepeatDelay(entry.firstRepeatMs);
+            button->setAutoRepeatInterval(entry.repeatMs);
         }
-        const CurveOperation operation = spec.operation;
+        const CurveOperation operation = entry.operation;
         connect(button, &QPushButton::clicked, this, [this, operation] { apply(operation); });
         m_buttons.emplace_back(operation, button);
     }

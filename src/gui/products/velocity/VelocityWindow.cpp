@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/products/ChannelList.h"
 #include "core/products/common/MidiLists.h"
 #include "core/products/velocity/VelocityFile.h"
 #include "core/products/velocity/VelocityTexts.h"
@@ -118,7 +117,8 @@ void VelocityWindow::buildUserCurve(QWidget* area) {
     group->setFont(structuredlook::headingFont(mode, font()));
     m_edit = new QPushButton(qt(t::editUserCurve), group);
     m_edit->setObjectName(QStringLiteral("Button1"));
-    m_edit->setFont(mode == PlatformMode::Mac ? structuredlook::headingFont(mode, font()) : font());
+    // Inside the bold group, yet a button like the dialogs' ones.
+    m_edit->setFont(structuredlook::buttonFont(mode, font()));
     m_edit->setGeometry(10, 56, 52, 25);
     connect(m_edit, &QPushButton::clicked, this, &VelocityWindow::editUserCurve);
     m_picture = new UserCurvePicture(group);
@@ -151,7 +151,7 @@ void VelocityWindow::buildControlChange(QWidget* area) {
     QLabel* channel = label(group, t::ccChannel, labels, {10, 98});
     m_ccChannel = new QComboBox(group);
     m_ccChannel->setObjectName(QStringLiteral("ComboBox3"));
-    m_ccChannel->addItems(structuredlook::listItems(channelListItems(true)));
+    m_ccChannel->addItems(structuredlook::listItems(channelItems()));
     m_ccChannel->setGeometry(channel->x() + channel->width() + kListGap, 94, 56, 22);
 
     for (QComboBox* list : {m_ccNumber, m_ccOffset, m_ccChannel}) {
@@ -193,12 +193,11 @@ std::vector<std::optional<Bytes>> VelocityWindow::sendingSteps() const {
 }
 
 void VelocityWindow::assignmentDoubleClicked(QPoint point) {
-    if (transportOpen()) {
-        return;
-    }
     const std::optional<int> channel = velocitywindow::assignmentBoxAt(point.x(), point.y());
     auto* dialog = qobject_cast<CurveDialog*>(environment().window(CurveDialog::windowName));
-    if (!channel || dialog == nullptr) {
+    // While either curve dialog is open (the preset dialog over the hidden "User Curve" one
+    // too), the open one keeps its task.
+    if (!channel || dialog == nullptr || transportOpen() || bringOpenDialogForward()) {
         return;
     }
     const int ch = *channel;
@@ -219,7 +218,7 @@ void VelocityWindow::assignmentDoubleClicked(QPoint point) {
 void VelocityWindow::editUserCurve() {
     auto* dialog =
         qobject_cast<UserCurveDialog*>(environment().window(UserCurveDialog::windowName));
-    if (dialog == nullptr || transportOpen()) {
+    if (dialog == nullptr || transportOpen() || bringOpenDialogForward()) {
         return;
     }
     dialog->editCurve(m_doc.userCurve(), [this](const UserCurve& curve) {

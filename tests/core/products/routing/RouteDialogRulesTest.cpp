@@ -74,9 +74,20 @@ TEST(RouteDialog, ChannelRules) {
     EXPECT_EQ(outputChannelItems(split).size(), 16u);
     EXPECT_TRUE(keepsDialogRules(split));
 
-    EXPECT_EQ(channelFromListIndex(16), 127);
-    EXPECT_EQ(channelFromListIndex(4), 4);
-    EXPECT_EQ(listIndexOfChannel(127), 16);
+    // The list's items and the channel values, both ways; a value that is no channel of a
+    // setting has no item (the shared list would show it as "All").
+    EXPECT_EQ(inputChannelItems().front(), "1");
+    struct Entry {
+        int index;
+        int channel;
+    };
+    for (const Entry e : {Entry{0, 0}, Entry{4, 4}, Entry{15, 15}, Entry{16, 127}}) {
+        EXPECT_EQ(channelFromListIndex(e.index), e.channel) << e.index;
+        EXPECT_EQ(listIndexOfChannel(e.channel), e.index) << e.channel;
+    }
+    for (const int outside : {-1, 16, 0x40, 126, 128}) {
+        EXPECT_EQ(listIndexOfChannel(outside), -1) << outside;
+    }
 }
 
 TEST(RouteDialog, RangeLists) {

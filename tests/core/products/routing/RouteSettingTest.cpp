@@ -31,7 +31,7 @@ TEST(RouteSetting, MessagesAndDescriptions) {
               "Sysex, SPP, and SS Messages: Routed to Out1"},
              {setting(7, 0, 2, 2, 0, 3), "F0 00 00 50 01 02 06 00 02 02 00 03 F7",
               "Control Change Messages on Channel 1: Routed to Both Outputs"},
-             // Four kinds take the short names too; five take the long ones again.
+             // Five kinds take the short names too; three take the long ones again.
              {setting(7, 0, 1, 5, 0, 3), "F0 00 00 50 01 02 06 00 01 05 00 03 F7",
               "Poly, Con, Prog, Press, and Pitch Messages on Channel 1: Routed to Both Outputs"},
              {setting(7, 0, 3, 5, 4, 3), "F0 00 00 50 01 02 06 00 03 05 04 03 F7",

@@ -87,6 +87,17 @@ TEST(PresetCurves, RiseMonotonicallyToTheirGroupsEnd) {
     }
 }
 
+// From the most convex to the most concave: no curve of a group crosses above the one before.
+TEST(PresetCurves, EachCurveOfAGroupLiesOnOrAboveTheNext) {
+    for (const Group& g : kGroups) {
+        for (int n = g.first; n < g.first + 4; ++n) {
+            for (std::size_t v = 0; v <= 127; ++v) {
+                EXPECT_GE(presetCurve(n)[v], presetCurve(n + 1)[v]) << "curve " << n << " at " << v;
+            }
+        }
+    }
+}
+
 TEST(PresetCurves, StraightLinesFollowTheFormula) {
     for (const Group& g : kGroups) {
         const int n = g.first + 2;

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -172,6 +173,69 @@ TEST_F(RoutingWindowTest, UndoTwiceAfterAnEditLeavesTheEditInPlace) {
     m.pick(m.child<QComboBox>(dialog(), "DataType"), 0);
     dialog()->cancelButton()->click();
     EXPECT_EQ(rows()[0], kNotesText);
+}
+
+TEST_F(RoutingWindowTest, WhileTheSettingDialogIsOpenTheListOnlyBringsItForward) {
+    // Shown: a double-click on another row beeps and leaves the edit with its own row.
+    doubleClick(list(), list()->rowPoint(0));
+    ASSERT_TRUE(eventually([&] { return dialog()->isVisible(); }));
+    QComboBox* type = m.child<QComboBox>(dialog(), "DataType");
+    m.pick(type, 4);  // Program Change Range
+    int beeps = m.run.beeps;
+    doubleClick(list(), list()->rowPoint(5));
+    EXPECT_GT(m.run.beeps, beeps);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->windowTitle(), "Daskin Setting #1");
+    EXPECT_EQ(type->currentIndex(), 4);
+    EXPECT_EQ(list()->currentRow(), 0);
+    dialog()->okButton()->click();
+    EXPECT_EQ(rows()[0], "Program Change Range 0 - 127 on Channel 1: Routed to Both Outputs");
+    EXPECT_EQ(rows()[5], kEmpty);
+
+    // Hidden for its refusal message: the same, and it comes back for its own row.
+    doubleClick(list(), list()->rowPoint(2));
+    ASSERT_TRUE(eventually([&] { return dialog()->isVisible(); }));
+    m.pick(type, 1);
+    m.pick(m.child<QComboBox>(dialog(), "InputChannel"), 5);
+    QComboBox* output = m.child<QComboBox>(dialog(), "OutputChannel");
+    output->addItem("All (same as input channel)");
+    m.pick(output, 16);
+    ASSERT_TRUE(m.messageShowing());
+    ASSERT_FALSE(dialog()->isVisible());
+    beeps = m.run.beeps;
+    doubleClick(list(), list()->rowPoint(6));
+    EXPECT_GT(m.run.beeps, beeps);
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->windowTitle(), "Daskin Setting #3");
+    m.run.press("YesButton");
+    ASSERT_TRUE(eventually([&] { return dialog()->isVisible(); }));
+    EXPECT_EQ(dialog()->windowTitle(), "Daskin Setting #3");
+    dialog()->okButton()->click();
+    EXPECT_EQ(rows()[2], "Note Range 0 - 127 on Channel 6: Routed to Both Outputs");
+    EXPECT_EQ(rows()[6], kEmpty);
+
+    // Closed, the list edits again.
+    doubleClick(list(), list()->rowPoint(6));
+    ASSERT_TRUE(eventually([&] { return dialog()->isVisible(); }));
+    EXPECT_EQ(dialog()->windowTitle(), "Daskin Setting #7");
+    EXPECT_EQ(type->currentIndex(), 0);
+    dialog()->cancelButton()->click();
+}
+
+TEST_F(RoutingWindowTest, AFileSavedWithIgnorePriorityChecksTheBox) {
+    RouteFileContents contents;
+    contents.byPriority[0] = kNotes;
+    contents.ignorePriority = true;
+    openFile(contents);
+    EXPECT_TRUE(m.editor->ignorePriorityBox()->isChecked());
+    EXPECT_TRUE(m.editor->document().ignorePriority());
+    EXPECT_FALSE(m.editor->document().priorityFlagChanged());
+    EXPECT_FALSE(m.editor->document().settingsChanged());
+    EXPECT_EQ(rows()[0], kNotesText);
+    // Nothing to save: New asks nothing, and unchecks the box.
+    m.choose("New1");
+    EXPECT_FALSE(m.messageShowing());
+    EXPECT_FALSE(m.editor->ignorePriorityBox()->isChecked());
 }
 
 TEST_F(RoutingWindowTest, CutCopyPasteAndDeleteGoThroughTheSystemClipboard) {

@@ -175,6 +175,59 @@ TEST_F(VelocityWindowTest, TheUserCurveDialogEditsTheDocumentsCurve) {
     EXPECT_EQ(m.editor->document().userCurve(), bent);
 }
 
+TEST_F(VelocityWindowTest, WhileACurveDialogIsOpenTheWindowOnlyBringsItForward) {
+    UserCurveDialog* user = userCurveDialog();
+    CurveDialog* curves = curveDialog();
+    QPushButton* edit = m.child<QPushButton>(m.editor, "Button1");
+    auto box = [](int channel) { return QPoint(9 + (channel - 1) * 37 + 16, 40); };
+
+    // "Import Preset Curve" over the hidden "User Curve": the boxes beside it and "Edit..."
+    // neither turn it into "Curve Assign" nor lose the way back to "User Curve".
+    edit->click();
+    ASSERT_TRUE(eventually([&] { return user->isVisible(); }));
+    user->operationButton(CurveOperation::Increase)->click();
+    user->findChild<QPushButton*>("ImportPresetCurveBtn")->click();
+    ASSERT_TRUE(eventually([&] { return curves->isVisible(); }));
+    int beeps = m.run.beeps;
+    testing::doubleClick(m.editor->assignmentGroup(), box(16));
+    edit->click();
+    EXPECT_GT(m.run.beeps, beeps);
+    EXPECT_EQ(curves->windowTitle(), "Import Preset Curve");
+    EXPECT_TRUE(curves->isVisible());
+    EXPECT_FALSE(user->isVisible());
+    m.pick(m.child<QComboBox>(curves, "ComboBox1"), 32);  // preset 33
+    curves->okButton()->click();
+    ASSERT_TRUE(eventually([&] { return user->isVisible(); }));
+    EXPECT_FALSE(user->reshowMark());
+    EXPECT_EQ(user->workCurve().wholeValue(64), presetCurve(33)[64]);
+    user->okButton()->click();
+    EXPECT_EQ(m.editor->document().userCurve()[64], presetCurve(33)[64]);
+    EXPECT_EQ(boxes(), std::vector<std::string>(16, "none"));
+
+    // "Curve Assign" keeps its channel: "Edit..." and another box only bring it forward.
+    testing::doubleClick(m.editor->assignmentGroup(), box(2));
+    ASSERT_TRUE(eventually([&] { return curves->isVisible(); }));
+    beeps = m.run.beeps;
+    edit->click();
+    testing::doubleClick(m.editor->assignmentGroup(), box(5));
+    EXPECT_GT(m.run.beeps, beeps);
+    EXPECT_FALSE(user->isVisible());
+    EXPECT_EQ(curves->windowTitle(), "Curve Assign");
+    m.pick(m.child<QComboBox>(curves, "ComboBox1"), 1);  // user
+    curves->okButton()->click();
+    EXPECT_EQ(boxes()[1], " user");
+    EXPECT_EQ(boxes()[4], "none");
+
+    // Nothing is left to come back later over another document.
+    m.choose("New1");
+    ASSERT_TRUE(m.messageShowing());
+    m.run.press("NoButton");
+    EXPECT_FALSE(user->isVisible());
+    EXPECT_FALSE(curves->isVisible());
+    EXPECT_EQ(m.editor->document().userCurve(), UserCurve());
+    EXPECT_FALSE(m.editor->document().changePrompt());
+}
+
 TEST_F(VelocityWindowTest, SendsStartAssignmentsUserCurveAndItsPointsFiveMillisecondsApart) {
     assign(3, 2 + 32);  // preset 33 on channel 3
     const TransmissionPlan plan = planTransmission(m.editor->transmissionSource(),
@@ -223,6 +276,9 @@ TEST_F(VelocityWindowTest, Screenshot) {
         userCurveDialog()->operationButton(CurveOperation::BendDown)->click();
     }
     userCurveDialog()->okButton()->click();
+    // "Edit..." is a button like the dialogs' ones, not bold like its group's title.
+    EXPECT_TRUE(m.editor->findChild<QGroupBox*>("GroupBox2")->font().bold());
+    EXPECT_FALSE(m.child<QPushButton>(m.editor, "Button1")->font().bold());
     testing::screenshot(*m.editor, "Ombrel");
 }
 
