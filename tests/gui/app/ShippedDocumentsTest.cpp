@@ -84,6 +84,17 @@ class InstalledDocuments {
         return m_dir.filePath(QStringLiteral("program/") +
                               q(withoutBackslash(product.helpFileName)));
     }
+    // The lines of every example of a product, one list per example.
+    std::vector<Lines> exampleLines(std::string_view displayName) const {
+        std::vector<Lines> all;
+        const ProductRecord* product = findProduct(displayName);
+        EXPECT_NE(product, nullptr) << displayName;
+        for (const ExampleDocument& example : product->examples) {
+            all.push_back(
+                readDocumentFile(readAll(this->example(*product, example))).document.plainLines());
+        }
+        return all;
+    }
 
     platform::InstallReport report;
     int planned = 0;
@@ -266,6 +277,99 @@ TEST_F(ShippedDocumentsTest, TheRoutingAndVelocityExamplesReadBackIntoTheSameDoc
                 EXPECT_EQ(writeVelocityFile(*contents), bytes);
             }
         }
+    }
+}
+
+// The rule settings and comments that the encoder's tests take as samples of the shipped
+// examples must stay in them, line for line. The Sodrin's examples hold the same settings with
+// its device number, except the sequence that begins at setting #31, which lies beyond the
+// Sodrin's ten settings.
+struct RuleSample {
+    Lines lines;  // the message line and its event lines, with the Vantrel's device number
+    bool onSodrin = true;
+};
+
+const RuleSample kRuleSamples[] = {
+    {{"F0 00 00 50 29 00 F7"}},
+    {{"F0 00 00 50 29 01 00 01 03 00 7F F7", "B0 07 00"}},
+    {{"F0 00 00 50 29 01 00 7F F7"}},
+    {{"F0 00 00 50 29 01 00 10 02 00 00 F7", "C0 00"}},
+    {{"F0 00 00 50 29 02 00 01 03 01 7F F7", "90 3C 00", "F0 7F 7F 06 02 F7"}},
+    {{"F0 00 00 50 29 02 01 01 03 00 7F 03 03 7F 00 F7", "B0 01 00", "B0 0D 00"}},
+    {{"F0 00 00 50 29 02 00 00 02 00 73 01 03 00 7F 02 02 0C 7F 03 03 00 7F F7", "90 00 00",
+      "90 00 00"}},
+    {{"F0 00 00 50 29 02 01 00 02 00 7F 01 03 01 7F 02 02 00 7F 20 03 00 00 F7", "90 00 00",
+      "90 00 00"}},
+    {{"F0 00 00 50 29 03 00 01 03 65 7F F7", "B0 07 00", "90 3C 40"}},
+    {{"F0 00 00 50 29 04 00 1E 01 19 7D 00 02 01 18 01 03 00 3F F7", "B0 00 00"}, false},
+    {{"F0 00 00 50 29 05 01 03 03 01 7F F7", "99 1E 00"}},
+    {{"F0 00 00 50 29 06 00 09 04 01 03 00 0A F7", "B0 01 00"}},
+    {{"F0 00 00 50 29 07 00 01 03 00 7F 03 00 14 7F F7", "B0 02 00"}},
+    {{"F0 00 00 50 29 0A 04 00 02 01 04 01 03 00 7F F7", "B0 00 00", "B0 40 00"}},
+};
+
+const char* const kRuleSampleComments[] = {
+    "Setting #1: Filter all Control Change #7 events on MIDI channel 1. Continue to process "
+    "settings",
+    "Setting #2: Map all Note-On events on MIDI channel 1 to Note-On events on MIDI channel 1, "
+    "with the incoming Note number mapped to the outgoing Note number, and the incoming velocity "
+    "mapped to the outgoing velocity value. Continue to process settings",
+    "Setting #1: Map Note-On #0 - 115 events on MIDI channel 1 to Note-On events on MIDI channel "
+    "1, with the incoming Note number mapped to the outgoing Note number scaled to the range 12 - "
+    "127, and the incoming velocity mapped to the outgoing velocity value. Continue to process "
+    "settings",
+    "Setting #1: When the value of Control Change  #7 on MIDI channel 1 moves into the range 101 "
+    "- 127, trigger a Note-On #60 of velocity 64 on MIDI channel 1. Continue to process settings",
+    "Setting #1: When Control Change #64 events of value 127 on MIDI channel 1 are received, "
+    "jump to the next step of the sequence beginning at setting #2, with 1 event per step, "
+    "containing a total of 2 steps. When the last step of the sequence is reached, loop back to "
+    "the first step. Continue to process settings",
+    "Setting #2: Sequence Event: Control Change #64 of value 127 on MIDI channel 1. Continue to "
+    "process settings",
+    "Setting #4: If the value of Control Change  #98 on MIDI channel 1 is out of the range 1 - 1, "
+    "turn Setting #1 Off. Continue to process settings",
+    "Setting #1: If the value of Control Change  #1 on MIDI channel 1 is in the range 0 - 10, "
+    "turn Setting #5 Off, otherwise turn setting On. Continue to process settings",
+    "Setting #5: Map Control Change #1 - 4 events on MIDI channel 1 to Control Change #64 of "
+    "value 0 on MIDI channel 1. If this setting is executed, stop processing settings",
+    "Setting #2: Map all Note-On events of velocities 1 - 127 on MIDI channel 1 to Note-On events "
+    "of velocity obtained from \"variable 1\" on MIDI channel 1, with the incoming Note number "
+    "mapped to the outgoing Note number. Continue to process settings",
+};
+
+// Whether some example holds `setting` as a whole entry: its lines in this order, followed by
+// the entry's comment.
+bool holdsSetting(const std::vector<Lines>& examples, const Lines& setting) {
+    for (const Lines& lines : examples) {
+        for (std::size_t at = 0; at + setting.size() < lines.size(); ++at) {
+            if (std::equal(setting.begin(), setting.end(), lines.begin() + static_cast<long>(at)) &&
+                lines[at + setting.size()].starts_with("{ ")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool holdsLine(const std::vector<Lines>& examples, const std::string& line) {
+    return std::any_of(examples.begin(), examples.end(), [&](const Lines& lines) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    });
+}
+
+TEST_F(ShippedDocumentsTest, TheRuleExamplesHoldEverySampleSettingAndComment) {
+    const std::vector<Lines> vantrel = m_installed.exampleLines("Vantrel");
+    const std::vector<Lines> sodrin = m_installed.exampleLines("Sodrin");
+    for (const RuleSample& sample : kRuleSamples) {
+        EXPECT_TRUE(holdsSetting(vantrel, sample.lines)) << sample.lines.front();
+        Lines onSodrin = sample.lines;
+        onSodrin.front().replace(0, 14, "F0 00 00 50 28");
+        EXPECT_EQ(holdsSetting(sodrin, onSodrin), sample.onSodrin) << onSodrin.front();
+    }
+    for (const char* comment : kRuleSampleComments) {
+        const std::string line = "{ " + std::string(comment) + "  (right-click to edit) }";
+        EXPECT_TRUE(holdsLine(vantrel, line)) << comment;
+        EXPECT_TRUE(holdsLine(sodrin, line)) << comment;
     }
 }
 
