@@ -16,6 +16,7 @@
 #include "TextExample.h"
 #include "core/app/FixedTexts.h"
 #include "core/document/EditorOperations.h"
+#include "core/document/EditorTexts.h"
 #include "core/products/TextCatalogue.h"
 #include "core/products/common/SettingForm.h"
 
@@ -178,7 +179,12 @@ void giveRoom(QTextDocument& document) {
 }  // namespace
 
 QString helpMarkdown(const ProductRecord& product, const QDir& sources) {
-    QMap<QString, QString> variables{{QStringLiteral("product"), q(product.displayName)}};
+    // The Program menu's item is the product's own: the Sodrin's reads "Program the Sodrin ...".
+    QMap<QString, QString> variables{
+        {QStringLiteral("product"), q(product.displayName)},
+        {QStringLiteral("programItem"),
+         q(editor_texts::programItem(product.displayName)).trimmed()},
+    };
     return expand(product, sources, q(product.displayName) + QStringLiteral(".md"), variables, 0);
 }
 
