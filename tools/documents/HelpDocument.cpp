@@ -12,10 +12,14 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <vector>
 
 #include "TextExample.h"
 #include "core/app/FixedTexts.h"
 #include "core/document/EditorOperations.h"
+#include "core/document/EditorTexts.h"
 #include "core/products/TextCatalogue.h"
 #include "core/products/common/SettingForm.h"
 
@@ -119,35 +123,76 @@ QString readSource(const QDir& sources, const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-QString expand(const ProductRecord& product, const QDir& sources, const QString& name,
-               QMap<QString, QString>& variables, int depth) {
-    if (depth > 8) {
-        fail("help sources include each other without end at " + name.toStdString());
+// The help of one product as it is being expanded: the names set so far and the pictures
+// taken for it, by the names the Markdown gives them.
+class HelpExpansion {
+  public:
+    HelpExpansion(const ProductRecord& product, const QDir& sources, const PictureSource& pictures)
+        : m_product(product), m_sources(sources), m_pictures(pictures) {
+        // The Program menu's item is the product's own: the Sodrin's reads "Program the
+        // Sodrin ...".
+        m_variables.insert(QStringLiteral("product"), q(product.displayName));
+        m_variables.insert(QStringLiteral("programItem"),
+                           q(editor_texts::programItem(product.displayName)).trimmed());
     }
-    QString out;
-    const QStringList lines = readSource(sources, name).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        QString line = raw;
-        for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
-            line.replace(QStringLiteral("{{%1}}").arg(it.key()), it.value());
+
+    QString expand(const QString& name, int depth) {
+        if (depth > 8) {
+            fail("help sources include each other without end at " + name.toStdString());
         }
-        if (line.startsWith(QLatin1String("@include "))) {
-            out += expand(product, sources, line.mid(9).trimmed(), variables, depth + 1);
-        } else if (line.startsWith(QLatin1String("@set "))) {
-            const QString rest = line.mid(5).trimmed();
-            const qsizetype blank = rest.indexOf(QLatin1Char(' '));
-            variables.insert(rest.left(blank), blank < 0 ? QString() : rest.mid(blank + 1));
-        } else if (line.startsWith(QLatin1String("@dialog "))) {
-            out += dialogSection(product, line.mid(8).trimmed());
-        } else if (line.contains(QLatin1String("{{"))) {
-            fail("help source " + name.toStdString() +
-                 " uses an unset name: " + line.toStdString());
-        } else {
-            out += line + QLatin1Char('\n');
+        QString out;
+        const QStringList lines = readSource(m_sources, name).split(QLatin1Char('\n'));
+        for (const QString& raw : lines) {
+            QString line = raw;
+            for (auto it = m_variables.cbegin(); it != m_variables.cend(); ++it) {
+                line.replace(QStringLiteral("{{%1}}").arg(it.key()), it.value());
+            }
+            if (line.startsWith(QLatin1String("@include "))) {
+                out += expand(line.mid(9).trimmed(), depth + 1);
+            } else if (line.startsWith(QLatin1String("@set "))) {
+                const QString rest = line.mid(5).trimmed();
+                const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+                m_variables.insert(rest.left(blank), blank < 0 ? QString() : rest.mid(blank + 1));
+            } else if (line.startsWith(QLatin1String("@dialog "))) {
+                out += dialogSection(m_product, line.mid(8).trimmed());
+            } else if (line.startsWith(QLatin1String("@picture "))) {
+                out += picture(line.mid(9).trimmed());
+            } else if (line.contains(QLatin1String("{{"))) {
+                fail("help source " + name.toStdString() +
+                     " uses an unset name: " + line.toStdString());
+            } else {
+                out += line + QLatin1Char('\n');
+            }
         }
+        return out;
     }
-    return out;
-}
+
+    const QMap<QString, QImage>& images() const { return m_images; }
+
+  private:
+    // "EXAMPLE WHAT CAPTION": the picture as its own paragraph, the caption in italics below.
+    QString picture(const QString& arguments) {
+        const QStringList words = arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 3) {
+            fail("a picture of the help of " + std::string(m_product.displayName) +
+                 " needs an example, what to show and a caption: " + arguments.toStdString());
+        }
+        const QImage image = m_pictures(words[0], words[1]);
+        if (image.isNull()) {
+            fail("no picture of " + arguments.toStdString());
+        }
+        const QString name = QStringLiteral("picture%1.png").arg(m_images.size() + 1);
+        m_images.insert(name, image);
+        return QStringLiteral("![%1](%2)\n\n*%1*\n")
+            .arg(plainText(words.mid(2).join(QLatin1Char(' ')).toStdString()), name);
+    }
+
+    const ProductRecord& m_product;
+    const QDir& m_sources;
+    const PictureSource& m_pictures;
+    QMap<QString, QString> m_variables;
+    QMap<QString, QImage> m_images;
+};
 
 // Markdown leaves headings close to the text above them and table cells without padding; a
 // printed page reads better with some air.
@@ -175,19 +220,53 @@ void giveRoom(QTextDocument& document) {
     }
 }
 
-}  // namespace
-
-QString helpMarkdown(const ProductRecord& product, const QDir& sources) {
-    QMap<QString, QString> variables{{QStringLiteral("product"), q(product.displayName)}};
-    return expand(product, sources, q(product.displayName) + QStringLiteral(".md"), variables, 0);
+// A picture prints at the size of its window on the screen, or smaller where that is wider
+// than the text of the printed page.
+void sizePictures(QTextDocument& document, const QMap<QString, QImage>& images) {
+    constexpr qreal widest = 600;
+    struct Placed {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    std::vector<Placed> placed;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (format.isValid() && images.contains(format.name())) {
+                placed.push_back({fragment.position(), fragment.length(), format});
+            }
+        }
+    }
+    for (Placed& picture : placed) {
+        const QImage& image = images[picture.format.name()];
+        const QSizeF size = QSizeF(image.size()) / image.devicePixelRatio();
+        const qreal scale = std::min<qreal>(1, widest / size.width());
+        picture.format.setWidth(size.width() * scale);
+        picture.format.setHeight(size.height() * scale);
+        QTextCursor cursor(&document);
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
 }
 
-void writeHelpDocument(const ProductRecord& product, const QDir& sources, const QString& path) {
-    const QString markdown = helpMarkdown(product, sources);
+}  // namespace
+
+void writeHelpDocument(const ProductRecord& product, const QDir& sources, const QString& path,
+                       const PictureSource& pictures) {
+    HelpExpansion help(product, sources, pictures);
+    const QString markdown = help.expand(q(product.displayName) + QStringLiteral(".md"), 0);
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     document.setMarkdown(markdown);
+    // After the Markdown: setting it clears the document's resources.
+    for (auto it = help.images().cbegin(); it != help.images().cend(); ++it) {
+        document.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+    }
     giveRoom(document);
+    sizePictures(document, help.images());
 
     QPdfWriter writer(path);
     writer.setTitle(q(product.helpFileName).mid(1).chopped(4));

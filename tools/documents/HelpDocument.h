@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QString>
+#include <functional>
 
 #include "core/app/ProductRegistry.h"
 
@@ -15,11 +17,14 @@ namespace corlinth::documents {
 //   @dialog ROLE          the dialog "T" + product + ROLE as the program builds it: caption,
 //                         heading, its lists and their items, and what OK writes when the
 //                         dialog is left as it opens
+//   @picture EXAMPLE WHAT CAPTION
+//                         a picture of the program's window WHAT (see WindowPictures) showing
+//                         the example document of resource name EXAMPLE, with its caption
+//                         under it
 //
 // so that the help quotes the dialogs and their texts exactly as the program shows them.
-void writeHelpDocument(const ProductRecord& product, const QDir& sources, const QString& path);
-
-// The Markdown after the lines of our own are carried out (for the PDF and for checking).
-QString helpMarkdown(const ProductRecord& product, const QDir& sources);
+using PictureSource = std::function<QImage(const QString& example, const QString& what)>;
+void writeHelpDocument(const ProductRecord& product, const QDir& sources, const QString& path,
+                       const PictureSource& pictures);
 
 }  // namespace corlinth::documents

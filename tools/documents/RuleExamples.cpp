@@ -177,28 +177,30 @@ std::string filteringAllButOne(const RuleProfile& p) {
     return RuleExample(p)
         .intro({
             "Example 02: filtering all but one type of MIDI event",
-            "Only notes get through: settings #1 and #2 pass every Note-On and Note-Off on every "
-            "MIDI channel unchanged",
-            "and stop the processing there, so setting #3, which filters all MIDI events, never "
-            "sees them.",
-            "Everything else (controllers, program changes, pitch bend, clock, System Exclusive) "
-            "reaches setting #3 and is removed.",
+            "Only the notes of MIDI channel 1 get through. Setting #1 filters all incoming MIDI "
+            "events: whatever the settings",
+            "after it leave alone never reaches the MIDI Out. It continues to process settings, "
+            "so settings #2 and #3 still see",
+            "every event; they map the Note-On and Note-Off events of MIDI channel 1 to "
+            "themselves, which sends them out again.",
+            "Controllers, program changes, pitch bend, clock, System Exclusive and the notes of "
+            "the other channels stay filtered.",
         })
-        .setting(1, F::Map,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, noteOn(kAllChannels, X, Y));
-                     d.put(c, G::MapOutput, noteOn(kSameChannel, X, Y));
-                     c.stopAfter = true;
-                 })
+        .setting(
+            1, F::Filter,
+            [](RuleDialogChoices& c, const RuleDialog& d) { d.put(c, G::Incoming, allEvents()); })
         .setting(2, F::Map,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, noteOff(kAllChannels, X, Y));
-                     d.put(c, G::MapOutput, noteOff(kSameChannel, X, Y));
-                     c.stopAfter = true;
+                     d.put(c, G::Incoming, noteOn(1, X, Y));
+                     d.put(c, G::MapOutput, noteOn(kSameChannel, X, Y));
+                     c.rangeX = allValues();
+                     c.rangeY = allValues();
                  })
-        .setting(
-            3, F::Filter,
-            [](RuleDialogChoices& c, const RuleDialog& d) { d.put(c, G::Incoming, allEvents()); })
+        .setting(3, F::Map,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, noteOff(1, X, Y));
+                     d.put(c, G::MapOutput, noteOff(kSameChannel, X, Y));
+                 })
         .rtf();
 }
 
@@ -206,14 +208,15 @@ std::string filteringRepeatedPrograms(const RuleProfile& p) {
     return RuleExample(p)
         .intro({
             "Example 03: filtering all but new Program Change events",
-            "Some controllers send the same Program Change again and again; this passes a Program "
-            "Change on MIDI channel 1",
-            "only when it selects a program other than the last one, and removes every other MIDI "
-            "event.",
+            "Some controllers send the same Program Change again and again, and many sound "
+            "modules reload the program each time.",
+            "This passes a Program Change on MIDI channel 1 only when it selects a program other "
+            "than the last one.",
             "Setting #1 filters a Program Change equal to variable 1, which holds the last program "
-            "passed. Setting #2 stores",
-            "a new program in variable 1, setting #3 passes it on and stops the processing, and "
-            "setting #4 filters all the rest.",
+            "received. It continues to process",
+            "settings, so setting #2 stores every Program Change in variable 1, the filtered ones "
+            "too. A new program is not filtered",
+            "and passes unchanged, and so does every other MIDI event.",
         })
         .setting(1, F::Filter,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
@@ -225,16 +228,6 @@ std::string filteringRepeatedPrograms(const RuleProfile& p) {
                      c.storeX = 1;
                      c.rangeX = allValues();
                  })
-        .setting(3, F::Map,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, program(1, X));
-                     d.put(c, G::MapOutput, program(kSameChannel, X));
-                     c.rangeX = allValues();
-                     c.stopAfter = true;
-                 })
-        .setting(
-            4, F::Filter,
-            [](RuleDialogChoices& c, const RuleDialog& d) { d.put(c, G::Incoming, allEvents()); })
         .rtf();
 }
 
@@ -436,28 +429,29 @@ std::string toggling(const RuleProfile& p) {
     return RuleExample(p)
         .intro({
             "Example 11: toggling between two MIDI events",
-            "Each press of the sustain pedal (Control Change #64 on MIDI channel 1 moving to 64 or "
-            "more) sends the other of",
-            "two Program Changes: the first press program 0, the next program 1, then program 0 "
-            "again, and so on.",
-            "Setting #1 is a sequence of two steps kept in settings #2 and #3; each step jumps to "
-            "the next and the last",
-            "loops back to the first. Setting #4 keeps the pedal's own messages from reaching the "
-            "sound module.",
+            "A sustain pedal that latches: each press of the pedal (Control Change #64 of value "
+            "127 on MIDI channel 1) sends the",
+            "other of two events, Control Change #64 of value 127 (sustain on) or Control Change "
+            "#64 of value 0 (sustain off).",
+            "Press once to hold the notes, press again to let them go, and keep your foot free in "
+            "between.",
+            "Setting #1 is a sequence of two steps kept in settings #2 and #3; each press jumps to "
+            "the next step and the last",
+            "loops back to the first. Setting #4 keeps the pedal's own messages, the press and the "
+            "release, from the sound module.",
         })
         .setting(1, F::Sequence,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, control(1, fixed(64), Y));
-                     c.rangeY = accepted(64, 127);
+                     d.put(c, G::Incoming, control(1, fixed(64), fixed(127)));
                      c.sequence = {2, 1, 2, SequenceJump::NextStep, 1, SequenceEnd::Loop};
                  })
         .setting(2, F::SequenceEvent,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::SequenceEvent, program(1, fixed(0)));
+                     d.put(c, G::SequenceEvent, control(1, fixed(64), fixed(127)));
                  })
         .setting(3, F::SequenceEvent,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::SequenceEvent, program(1, fixed(1)));
+                     d.put(c, G::SequenceEvent, control(1, fixed(64), fixed(0)));
                  })
         .setting(4, F::Filter,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
@@ -500,24 +494,54 @@ std::string controllerChoosesNote(const RuleProfile& p) {
         .rtf();
 }
 
+// A sequence that remains at its last step, in the last two settings the unit's dialog can
+// address; its other steps lie beyond them, where no setting can be programmed.
+struct OneShotSequence {
+    int start;
+    int steps;
+};
+OneShotSequence oneShotSequence(const RuleProfile& p) {
+    return p.settingCount >= 32 ? OneShotSequence{31, 25} : OneShotSequence{9, 9};
+}
+
 std::string cyclingNotes(const RuleProfile& p) {
+    const OneShotSequence oneShot = oneShotSequence(p);
+    const std::string first = std::to_string(oneShot.start);
+    const std::string second = std::to_string(oneShot.start + 1);
+    const std::string oneShotLines[] = {
+        "Setting #1 shows the other way a sequence can end: it remains at its last step instead "
+        "of looping back. Moving any",
+        "of the controllers #1 to #24 into its lower half (0 to 63) steps it on. Its first two "
+        "steps, settings #" +
+            first + " and #" + second + ", strike",
+        "a crash and a splash cymbal (notes 49 and 55). Its other " +
+            std::to_string(oneShot.steps - 2) + " steps lie beyond setting #" + second +
+            ", where no setting can be programmed,",
+        "so they send nothing: the controllers strike the two cymbals once, and then this "
+        "sequence stays silent.",
+    };
     RuleExample example(p);
     example
         .intro({
             "Example 13: cycling through a sequence of notes",
             "One drum pad plays four sounds in turn: each hit of the pad that sends note 36 on "
-            "MIDI "
-            "channel 10 (with a velocity",
+            "MIDI channel 10 (with a velocity",
             "of 1 or more) plays the next of the notes 30, 36, 38 and 42 on channel 10, with the "
             "velocity of the hit, and",
-            "after the fourth the sequence starts again. Setting #1 is the sequence, settings #2 "
+            "after the fourth the sequence starts again. Setting #6 is that sequence, settings #2 "
             "to #5 hold its steps,",
-            "and settings #6 and #7 keep the pad's own note from sounding as well.",
+            "and settings #7 and #8 keep the pad's own note from sounding as well.",
+            oneShotLines[0],
+            oneShotLines[1],
+            oneShotLines[2],
+            oneShotLines[3],
         })
-        .setting(1, F::Sequence, [](RuleDialogChoices& c, const RuleDialog& d) {
-            d.put(c, G::Incoming, noteOn(10, fixed(36), Y));
-            c.rangeY = accepted(1, 127);
-            c.sequence = {2, 1, 4, SequenceJump::NextStep, 1, SequenceEnd::Loop};
+        .setting(1, F::Sequence, [oneShot](RuleDialogChoices& c, const RuleDialog& d) {
+            d.put(c, G::Incoming, control(1, X, Y));
+            c.rangeX = accepted(1, 24);
+            c.rangeY = accepted(0, 63);
+            c.sequence = {oneShot.start,          1, oneShot.steps,
+                          SequenceJump::NextStep, 1, SequenceEnd::Remain};
         });
     int number = 2;
     for (int note : {30, 36, 38, 42}) {
@@ -527,18 +551,30 @@ std::string cyclingNotes(const RuleProfile& p) {
                             c.rangeY = sentIn(1, 127);
                         });
     }
-    return example
-        .setting(6, F::Filter,
+    example
+        .setting(6, F::Sequence,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, noteOn(10, fixed(36), Y));
+                     c.rangeX = allValues();
+                     c.rangeY = accepted(1, 127);
+                     c.sequence = {2, 1, 4, SequenceJump::NextStep, 1, SequenceEnd::Loop};
+                 })
+        .setting(7, F::Filter,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
                      d.put(c, G::Incoming, noteOn(10, fixed(36), Y));
                      c.rangeY = allValues();
                  })
-        .setting(7, F::Filter,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, noteOff(10, fixed(36), Y));
-                     c.rangeY = allValues();
-                 })
-        .rtf();
+        .setting(8, F::Filter, [](RuleDialogChoices& c, const RuleDialog& d) {
+            d.put(c, G::Incoming, noteOff(10, fixed(36), Y));
+        });
+    int step = oneShot.start;
+    for (int note : {49, 55}) {
+        example.setting(step++, F::SequenceEvent,
+                        [note](RuleDialogChoices& c, const RuleDialog& d) {
+                            d.put(c, G::SequenceEvent, noteOn(10, fixed(note), fixed(100)));
+                        });
+    }
+    return example.rtf();
 }
 
 std::string splitting(const RuleProfile& p) {
@@ -575,27 +611,33 @@ std::string modWheelFunction(const RuleProfile& p) {
     return RuleExample(p)
         .intro({
             "Example 15: changing the mod wheel function on the fly",
-            "A button that sends Control Change #80 on MIDI channel 1 (127 when held, 0 when "
-            "released) changes what the",
-            "modulation wheel does: while it is held, setting #1 turns setting #2 on, and setting "
-            "#2 sends the wheel as",
-            "Control Change #74 (brightness on many synthesizers) instead of modulation. Releasing "
-            "the button turns",
-            "setting #2 off again, and the wheel modulates as before. Setting #2 is off at "
-            "power-up.",
+            "The mod wheel (Control Change #1 on MIDI channel 1) modulates near its bottom and "
+            "lifts the sustain pedal above it.",
+            "Setting #1 watches the wheel: in the range 0 to 10 it turns setting #5 off, anywhere "
+            "above it turns setting #5 on.",
+            "While setting #5 is on, the wheel and the controllers next to it, #2 to #4 (breath, "
+            "controller #3 and the foot",
+            "controller), send Control Change #64 of value 0 instead, which ends the notes the "
+            "sustain pedal holds, and stop",
+            "the processing there. Pull the wheel back to the bottom, and it modulates again (0 to "
+            "10) and the others work as before.",
+            "Setting #5 powers up On; the wheel's first movement puts it right, since setting #1 "
+            "comes before it.",
+            "Settings #2 to #4 are free for your own settings: they see the controllers before "
+            "setting #5 takes them.",
         })
         .setting(1, F::Switch,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, control(1, fixed(80), Y));
-                     c.rangeY = accepted(64, 127);
-                     c.switching = {2, SwitchAction::On, SwitchAction::Off};
-                 })
-        .setting(2, F::Map,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
                      d.put(c, G::Incoming, control(1, fixed(1), Y));
-                     d.put(c, G::MapOutput, control(kSameChannel, fixed(74), Y));
+                     c.rangeY = accepted(0, 10);
+                     c.switching = {5, SwitchAction::Off, SwitchAction::On};
+                 })
+        .setting(5, F::Map,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, control(1, X, Y));
+                     d.put(c, G::MapOutput, control(kSameChannel, fixed(64), fixed(0)));
+                     c.rangeX = accepted(1, 4);
                      c.rangeY = allValues();
-                     c.powerUpOff = true;
                      c.stopAfter = true;
                  })
         .rtf();
@@ -690,40 +732,46 @@ std::string nrpnToControl(const RuleProfile& p) {
             "Example 19: mapping from NRPN to CC messages",
             "A controller sets a synthesizer parameter by NRPN: Control Change #99 and #98 select "
             "the parameter, and",
-            "Data Entry (Control Change #6) sends its value. Here the parameter with NRPN LSB 32 "
-            "on "
+            "Data Entry (Control Change #6) sends its value. Here the parameter with NRPN LSB 1 on "
             "MIDI channel 1 becomes",
-            "Control Change #74 for a sound module that knows no NRPNs. Setting #1 turns setting "
-            "#4 "
-            "on while NRPN LSB 32 is",
-            "selected and off for any other; settings #2 and #3 remove the NRPN selection "
-            "messages; "
-            "setting #4 sends Data Entry",
-            "as Control Change #74. Data Entry for any other parameter passes unchanged.",
+            "Control Change #74 for a sound module that knows no NRPNs. Setting #1, off at "
+            "power-up, sends Data Entry as",
+            "Control Change #74 and stops the processing there. Setting #2 turns it on when NRPN "
+            "LSB 1 is selected, and",
+            "setting #4 turns it off when any other LSB is; each of the two leaves the other case "
+            "alone (\"No action\").",
+            "Settings #3 and #5 remove the NRPN selection messages. While setting #1 is off, Data "
+            "Entry passes unchanged.",
         })
-        .setting(1, F::Switch,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, control(1, fixed(98), Y));
-                     c.rangeY = accepted(32, 32);
-                     c.switching = {4, SwitchAction::On, SwitchAction::Off};
-                 })
-        .setting(2, F::Filter,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, control(1, fixed(98), Y));
-                     c.rangeY = allValues();
-                 })
-        .setting(3, F::Filter,
-                 [](RuleDialogChoices& c, const RuleDialog& d) {
-                     d.put(c, G::Incoming, control(1, fixed(99), Y));
-                     c.rangeY = allValues();
-                 })
-        .setting(4, F::Map,
+        .setting(1, F::Map,
                  [](RuleDialogChoices& c, const RuleDialog& d) {
                      d.put(c, G::Incoming, control(1, fixed(6), Y));
                      d.put(c, G::MapOutput, control(kSameChannel, fixed(74), Y));
                      c.rangeY = allValues();
                      c.powerUpOff = true;
                      c.stopAfter = true;
+                 })
+        .setting(2, F::Switch,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, control(1, fixed(98), Y));
+                     c.rangeY = accepted(1, 1);
+                     c.switching = {1, SwitchAction::On, SwitchAction::NoAction};
+                 })
+        .setting(3, F::Filter,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, control(1, fixed(99), Y));
+                     c.rangeY = allValues();
+                 })
+        .setting(4, F::Switch,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, control(1, fixed(98), Y));
+                     c.rangeY = accepted(1, 1);
+                     c.switching = {1, SwitchAction::NoAction, SwitchAction::Off};
+                 })
+        .setting(5, F::Filter,
+                 [](RuleDialogChoices& c, const RuleDialog& d) {
+                     d.put(c, G::Incoming, control(1, fixed(98), Y));
+                     c.rangeY = allValues();
                  })
         .rtf();
 }

@@ -1,20 +1,23 @@
 // corlinth-documents: writes the example and help documents the program carries, and the
-// resource list that compiles them in, into one folder of the build.
+// resource list that compiles them in, into one folder of the build. The pictures in the help
+// documents are taken from the program's own windows, showing the examples just written.
 //
 //   corlinth-documents OUTPUT-FOLDER HELP-SOURCE-FOLDER
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <memory>
 
 #include "HelpDocument.h"
 #include "ShippedExamples.h"
 #include "TextExample.h"
+#include "WindowPictures.h"
 #include "core/app/ProductRegistry.h"
 
 namespace {
@@ -88,7 +91,23 @@ void writeDocuments(const QDir& output, const QDir& helpSources) {
             builders.erase(builder);
         }
         const QString help = bareFileName(product.helpFileName);
-        corlinth::documents::writeHelpDocument(product, helpSources, output.filePath(help));
+        // The program is run for the pictures only when the help asks for one.
+        std::unique_ptr<corlinth::documents::WindowPictures> pictures;
+        const auto picture = [&](const QString& resource, const QString& what) {
+            if (!pictures) {
+                pictures = std::make_unique<corlinth::documents::WindowPictures>(product, output);
+            }
+            const QImage image = pictures->take(resource, what);
+            const QString name = QStringLiteral("pictures/%1 %2 %3.png")
+                                     .arg(fromView(product.displayName), resource, what);
+            if (!QDir().mkpath(output.filePath(QStringLiteral("pictures"))) ||
+                !image.save(output.filePath(name))) {
+                fail("cannot write " + name.toStdString());
+            }
+            return image;
+        };
+        corlinth::documents::writeHelpDocument(product, helpSources, output.filePath(help),
+                                               picture);
         entries.push_back({help, fromView(product.helpResource)});
     }
     if (!builders.empty()) {
@@ -98,11 +117,23 @@ void writeDocuments(const QDir& output, const QDir& helpSources) {
     writeFile(output.filePath(QStringLiteral("documents.qrc")), resourceList(entries));
 }
 
+// The offscreen platform tells, for every window pictured, which calls of a window system it
+// leaves out (raising a window, grabbing the keyboard); none of them changes a picture.
+QtMessageHandler g_defaultHandler = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    g_defaultHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QGuiApplication application(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
+    g_defaultHandler = qInstallMessageHandler(quietPlatform);
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
         std::fputs("usage: corlinth-documents OUTPUT-FOLDER HELP-SOURCE-FOLDER\n", stderr);
         return 2;

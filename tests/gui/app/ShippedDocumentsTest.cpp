@@ -2,12 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMenu>
-#include <QSignalSpy>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,24 +17,28 @@
 #include "core/document/SettingLine.h"
 #include "core/midi/TransmissionEngine.h"
 #include "core/products/TextCatalogue.h"
-#include "core/products/common/SettingForm.h"
 #include "core/products/routing/RouteFile.h"
-#include "core/products/rule/RuleDecoder.h"
-#include "core/products/rule/RuleEncoder.h"
-#include "core/products/rule/RuleProfile.h"
 #include "core/products/velocity/VelocityFile.h"
 #include "gui/app/ShippedDocuments.h"
 #include "gui/document/DocumentText.h"
 #include "gui/document/FileDialogs.h"
 #include "gui/document/TextEditorWindow.h"
-#include "gui/support/FakeEnvironment.h"
+#include "gui/products/CommentsEditor.h"
+#include "gui/products/ProductEditorRun.h"
+#include "gui/products/ProductFixture.h"
+#include "gui/products/routing/RoutePriorityList.h"
+#include "gui/products/routing/RouteSettingDialog.h"
+#include "gui/products/routing/RoutingWindow.h"
+#include "gui/products/velocity/CurveDialog.h"
+#include "gui/products/velocity/UserCurveDialog.h"
+#include "gui/products/velocity/VelocityWindow.h"
 #include "platform/DocumentInstaller.h"
 #include "platform/FileService.h"
 
 // The example and help documents the program carries, installed as the first run installs
 // them and then used as a musician uses them: every example opens in its editor, every setting
-// in it can be edited and left unchanged, every text example exports, and every document of the
-// structured products reads back into the same settings.
+// in it opens in its dialog and comes back unchanged from OK, every text example exports, and
+// every document of the structured products reads back into the same settings.
 namespace corlinth::gui {
 namespace {
 
@@ -84,6 +86,17 @@ class InstalledDocuments {
         return m_dir.filePath(QStringLiteral("program/") +
                               q(withoutBackslash(product.helpFileName)));
     }
+    // The lines of every example of a product, one list per example.
+    std::vector<Lines> exampleLines(std::string_view displayName) const {
+        std::vector<Lines> all;
+        const ProductRecord* product = findProduct(displayName);
+        EXPECT_NE(product, nullptr) << displayName;
+        for (const ExampleDocument& example : product->examples) {
+            all.push_back(
+                readDocumentFile(readAll(this->example(*product, example))).document.plainLines());
+        }
+        return all;
+    }
 
     platform::InstallReport report;
     int planned = 0;
@@ -92,63 +105,24 @@ class InstalledDocuments {
     QTemporaryDir m_dir;
 };
 
-// What OK in a setting's dialog hands back when the dialog has decoded the setting and the
-// user changes nothing.
-SettingHandover unchangedSetting(const ProductRecord& product, const TextCatalogue& catalogue,
-                                 std::string_view dialog, const ParsedSetting& parsed) {
-    if (const SettingForm* form = catalogue.settingForm(dialog)) {
-        FormChoices choices = defaultChoices(*form);
-        decodeSetting(*form, parsed, choices);
-        return encodeSetting(*form, choices);
-    }
-    const RuleProfile* rules = ruleProfile(product.displayName);
-    EXPECT_NE(rules, nullptr) << "no dialog for " << dialog;
-    if (rules == nullptr) {
-        return {};
-    }
-    const std::optional<RuleSetting> setting = decodeRule(*rules, parsed);
-    EXPECT_TRUE(setting) << hexLine(parsed.bytes);
-    return setting ? ruleHandover(*rules, *setting) : SettingHandover{};
-}
-
 class ShippedDocumentsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        FileDialogs::clearQueuedAnswers();
-        m_env.m_root = m_work.path();
-    }
-
-    std::unique_ptr<TextEditorWindow> openInEditor(const ProductRecord& product,
-                                                   const QString& path) {
-        auto window =
-            std::make_unique<TextEditorWindow>(m_env, product, textCatalogue(product.displayName));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->layoutPending(); }, 2000));
-        FileDialogs::queueAnswer(path);
-        window->openDocument();
-        return window;
-    }
-
-    // A right-click on the line and Edit Setting, as the user does it; false when the editor
-    // offers no Edit Setting there.
-    static bool editSettingAt(TextEditorWindow& w, int line) {
-        QSignalSpy offered(&w, &TextEditorWindow::editSettingOffered);
-        const QTextBlock block = w.text()->document()->findBlockByNumber(line);
-        const QRect rect = w.text()->cursorRect(QTextCursor(block));
-        w.requestEdit(rect.center() + QPoint(1, 0), QPoint(10, 10));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.decodePending(); }, 2000));
-        w.popupMenu()->hide();
-        if (offered.count() != 1) {
-            return false;
-        }
-        w.editSetting();
-        return w.editMode();
-    }
+    void SetUp() override { FileDialogs::clearQueuedAnswers(); }
+    void TearDown() override { FileDialogs::clearQueuedAnswers(); }
 
     InstalledDocuments m_installed{PlatformMode::Windows};
-    QTemporaryDir m_work;
-    testing::FakeEnvironment m_env;
 };
+
+// File > Open... on a document, answering No when the editor asks whether to save the one
+// before it.
+template <typename Open>
+void openAnsweringNo(testing::ShellRun& run, const QString& path, Open open) {
+    FileDialogs::queueAnswer(path);
+    open();
+    if (run.messageBox().isVisible()) {
+        run.press("NoButton");
+    }
+}
 
 TEST_F(ShippedDocumentsTest, TheFirstRunWritesEveryDocumentOfTheProductTable) {
     EXPECT_TRUE(m_installed.report.failures.empty())
@@ -201,12 +175,14 @@ TEST_F(ShippedDocumentsTest, EverySettingOfEveryTextExampleIsEditableAndRebuilds
         }
         const TextCatalogue* catalogue = textCatalogue(product.displayName);
         ASSERT_NE(catalogue, nullptr);
+        const std::string name(product.displayName);
+        testing::ProductEditorRun r(name.c_str());
         for (const ExampleDocument& example : product.examples) {
-            SCOPED_TRACE(std::string(product.displayName) + std::string(example.fileName));
+            SCOPED_TRACE(name + std::string(example.fileName));
             const QString path = m_installed.example(product, example);
-            auto w = openInEditor(product, path);
-            ASSERT_EQ(w->fileName(), path);
-            const Lines document = w->text()->lines();
+            openAnsweringNo(r.run, path, [&] { r.editor->openDocument(); });
+            ASSERT_EQ(r.editor->fileName(), path);
+            const Lines document = r.lines();
             // The editor shows what the file holds, line by line.
             EXPECT_EQ(document, readDocumentFile(readAll(path)).document.plainLines());
 
@@ -219,23 +195,27 @@ TEST_F(ShippedDocumentsTest, EverySettingOfEveryTextExampleIsEditableAndRebuilds
                 if (line > 0 && !document[line - 1].empty()) {
                     continue;
                 }
-                if (catalogue->dialogFor(parseLine(document[line])).empty()) {
+                const std::string dialog(catalogue->dialogFor(parseLine(document[line])));
+                if (dialog.empty()) {
                     // Only the new document's clearing line is no dialog's setting.
                     EXPECT_TRUE(document[line].ends_with(" 00 F7")) << document[line];
                     continue;
                 }
-                ASSERT_TRUE(editSettingAt(*w, static_cast<int>(line))) << document[line];
-                const ParsedSetting& parsed = w->parsedSetting();
-                w->replaceline(unchangedSetting(product, *catalogue,
-                                                catalogue->dialogFor(parsed.bytes), parsed));
-                EXPECT_EQ(w->text()->lines(), document) << "after editing " << document[line];
+                // Right-click, Edit Setting: the setting's own dialog shows it; OK as it is.
+                r.editSettingAt(static_cast<int>(line));
+                ASSERT_TRUE(r.visible(dialog.c_str())) << document[line];
+                r.press(dialog.c_str(), "OKBtn");
+                EXPECT_FALSE(r.visible(dialog.c_str())) << document[line];
+                EXPECT_FALSE(r.run.messageBox().isVisible())
+                    << document[line] << ": " << r.run.messageBox().text().toStdString();
+                EXPECT_EQ(r.lines(), document) << "after editing " << document[line];
                 ++settings;
             }
             EXPECT_GT(settings, 0);
 
             // The Standard MIDI File export: every example but the one whose rule sends a
             // MIDI Stop when all mutes are on, which the export refuses with its warning.
-            const MidiExportProfile& profile = midiExportProfile(w->profile());
+            const MidiExportProfile& profile = midiExportProfile(r.editor->profile());
             const auto parser = sendingParser(catalogue);
             const auto refusal = midiExportRefusal(document, profile, parser);
             const bool sendsStop = example.fileName.find("all mutes are on") != std::string::npos;
@@ -245,6 +225,79 @@ TEST_F(ShippedDocumentsTest, EverySettingOfEveryTextExampleIsEditableAndRebuilds
                 EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "MThd");
             }
         }
+    }
+}
+
+TEST_F(ShippedDocumentsTest, TheRoutingExamplesOpenInTheirWindowAndEveryRowComesBackFromOk) {
+    const ProductRecord& product = *findProduct("Daskin");
+    testing::ProductRun<RoutingWindow> m("Daskin");
+    RoutePriorityList* list = m.editor->list();
+    auto* dialog = qobject_cast<RouteSettingDialog*>(m.window("TBtnBottomDlg"));
+    ASSERT_NE(dialog, nullptr);
+    for (const ExampleDocument& example : product.examples) {
+        SCOPED_TRACE(std::string(example.fileName));
+        const QString path = m_installed.example(product, example);
+        const std::string text = readAll(path);
+        const std::optional<RouteFileContents> contents =
+            readRouteFile(Bytes(text.begin(), text.end()));
+        ASSERT_TRUE(contents);
+        openAnsweringNo(m.run, path, [&] { m.choose("Open1"); });
+        ASSERT_EQ(m.editor->fileName(), path);
+        EXPECT_EQ(m.editor->document().fileContents(), *contents);
+        EXPECT_EQ(m.editor->comments()->toPlainText().toStdString(),
+                  QString::fromStdString(contents->comments)
+                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                      .toStdString());
+
+        int rows = 0;
+        for (int row = 0; row < RouteDocument::positionCount; ++row) {
+            if (list->rowText(row) == QStringLiteral("- Empty -")) {
+                continue;
+            }
+            testing::doubleClick(list, list->rowPoint(row));
+            ASSERT_TRUE(testing::eventually([&] { return dialog->isVisible(); })) << row + 1;
+            dialog->okButton()->click();
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(m.editor->document().fileContents(), *contents) << "after row " << row + 1;
+            ++rows;
+        }
+        EXPECT_GT(rows, 0);
+    }
+}
+
+TEST_F(ShippedDocumentsTest, TheVelocityExamplesOpenInTheirWindowAndEveryBoxComesBackFromOk) {
+    const ProductRecord& product = *findProduct("Ombrel");
+    testing::ProductRun<VelocityWindow> m("Ombrel");
+    auto* curves = qobject_cast<CurveDialog*>(m.window("TBtnBottomDlg2"));
+    auto* userCurve = qobject_cast<UserCurveDialog*>(m.window("TBtnBottomDlg1"));
+    ASSERT_NE(curves, nullptr);
+    ASSERT_NE(userCurve, nullptr);
+    for (const ExampleDocument& example : product.examples) {
+        SCOPED_TRACE(std::string(example.fileName));
+        const QString path = m_installed.example(product, example);
+        const std::string text = readAll(path);
+        const std::optional<VelocityFileContents> contents =
+            readVelocityFile(Bytes(text.begin(), text.end()));
+        ASSERT_TRUE(contents);
+        openAnsweringNo(m.run, path, [&] { m.choose("Open1"); });
+        ASSERT_EQ(m.editor->fileName(), path);
+        EXPECT_EQ(m.editor->document().fileContents(), *contents);
+
+        QGroupBox* group = m.editor->assignmentGroup();
+        for (int channel = 1; channel <= VelocityDocument::channelCount; ++channel) {
+            const QLineEdit* box = m.editor->assignmentBox(channel);
+            EXPECT_EQ(box->text().toStdString(), m.editor->document().assignmentBoxText(channel));
+            testing::doubleClick(group, box->mapTo(group, box->rect().center()));
+            ASSERT_TRUE(testing::eventually([&] { return curves->isVisible(); })) << channel;
+            curves->okButton()->click();
+            EXPECT_FALSE(curves->isVisible());
+            EXPECT_EQ(m.editor->document().fileContents(), *contents) << "after box " << channel;
+        }
+        m.child<QPushButton>(m.editor, "Button1")->click();
+        ASSERT_TRUE(testing::eventually([&] { return userCurve->isVisible(); }));
+        userCurve->okButton()->click();
+        EXPECT_FALSE(userCurve->isVisible());
+        EXPECT_EQ(m.editor->document().fileContents(), *contents) << "after the user curve";
     }
 }
 
@@ -266,6 +319,99 @@ TEST_F(ShippedDocumentsTest, TheRoutingAndVelocityExamplesReadBackIntoTheSameDoc
                 EXPECT_EQ(writeVelocityFile(*contents), bytes);
             }
         }
+    }
+}
+
+// The rule settings and comments that the encoder's tests take as samples of the shipped
+// examples must stay in them, line for line. The Sodrin's examples hold the same settings with
+// its device number, except the sequence that begins at setting #31, which lies beyond the
+// Sodrin's ten settings.
+struct RuleSample {
+    Lines lines;  // the message line and its event lines, with the Vantrel's device number
+    bool onSodrin = true;
+};
+
+const RuleSample kRuleSamples[] = {
+    {{"F0 00 00 50 29 00 F7"}},
+    {{"F0 00 00 50 29 01 00 01 03 00 7F F7", "B0 07 00"}},
+    {{"F0 00 00 50 29 01 00 7F F7"}},
+    {{"F0 00 00 50 29 01 00 10 02 00 00 F7", "C0 00"}},
+    {{"F0 00 00 50 29 02 00 01 03 01 7F F7", "90 3C 00", "F0 7F 7F 06 02 F7"}},
+    {{"F0 00 00 50 29 02 01 01 03 00 7F 03 03 7F 00 F7", "B0 01 00", "B0 0D 00"}},
+    {{"F0 00 00 50 29 02 00 00 02 00 73 01 03 00 7F 02 02 0C 7F 03 03 00 7F F7", "90 00 00",
+      "90 00 00"}},
+    {{"F0 00 00 50 29 02 01 00 02 00 7F 01 03 01 7F 02 02 00 7F 20 03 00 00 F7", "90 00 00",
+      "90 00 00"}},
+    {{"F0 00 00 50 29 03 00 01 03 65 7F F7", "B0 07 00", "90 3C 40"}},
+    {{"F0 00 00 50 29 04 00 1E 01 19 7D 00 02 01 18 01 03 00 3F F7", "B0 00 00"}, false},
+    {{"F0 00 00 50 29 05 01 03 03 01 7F F7", "99 1E 00"}},
+    {{"F0 00 00 50 29 06 00 09 04 01 03 00 0A F7", "B0 01 00"}},
+    {{"F0 00 00 50 29 07 00 01 03 00 7F 03 00 14 7F F7", "B0 02 00"}},
+    {{"F0 00 00 50 29 0A 04 00 02 01 04 01 03 00 7F F7", "B0 00 00", "B0 40 00"}},
+};
+
+const char* const kRuleSampleComments[] = {
+    "Setting #1: Filter all Control Change #7 events on MIDI channel 1. Continue to process "
+    "settings",
+    "Setting #2: Map all Note-On events on MIDI channel 1 to Note-On events on MIDI channel 1, "
+    "with the incoming Note number mapped to the outgoing Note number, and the incoming velocity "
+    "mapped to the outgoing velocity value. Continue to process settings",
+    "Setting #1: Map Note-On #0 - 115 events on MIDI channel 1 to Note-On events on MIDI channel "
+    "1, with the incoming Note number mapped to the outgoing Note number scaled to the range 12 - "
+    "127, and the incoming velocity mapped to the outgoing velocity value. Continue to process "
+    "settings",
+    "Setting #1: When the value of Control Change  #7 on MIDI channel 1 moves into the range 101 "
+    "- 127, trigger a Note-On #60 of velocity 64 on MIDI channel 1. Continue to process settings",
+    "Setting #1: When Control Change #64 events of value 127 on MIDI channel 1 are received, "
+    "jump to the next step of the sequence beginning at setting #2, with 1 event per step, "
+    "containing a total of 2 steps. When the last step of the sequence is reached, loop back to "
+    "the first step. Continue to process settings",
+    "Setting #2: Sequence Event: Control Change #64 of value 127 on MIDI channel 1. Continue to "
+    "process settings",
+    "Setting #4: If the value of Control Change  #98 on MIDI channel 1 is out of the range 1 - 1, "
+    "turn Setting #1 Off. Continue to process settings",
+    "Setting #1: If the value of Control Change  #1 on MIDI channel 1 is in the range 0 - 10, "
+    "turn Setting #5 Off, otherwise turn setting On. Continue to process settings",
+    "Setting #5: Map Control Change #1 - 4 events on MIDI channel 1 to Control Change #64 of "
+    "value 0 on MIDI channel 1. If this setting is executed, stop processing settings",
+    "Setting #2: Map all Note-On events of velocities 1 - 127 on MIDI channel 1 to Note-On events "
+    "of velocity obtained from \"variable 1\" on MIDI channel 1, with the incoming Note number "
+    "mapped to the outgoing Note number. Continue to process settings",
+};
+
+// Whether some example holds `setting` as a whole entry: its lines in this order, followed by
+// the entry's comment.
+bool holdsSetting(const std::vector<Lines>& examples, const Lines& setting) {
+    for (const Lines& lines : examples) {
+        for (std::size_t at = 0; at + setting.size() < lines.size(); ++at) {
+            if (std::equal(setting.begin(), setting.end(), lines.begin() + static_cast<long>(at)) &&
+                lines[at + setting.size()].starts_with("{ ")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool holdsLine(const std::vector<Lines>& examples, const std::string& line) {
+    return std::any_of(examples.begin(), examples.end(), [&](const Lines& lines) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    });
+}
+
+TEST_F(ShippedDocumentsTest, TheRuleExamplesHoldEverySampleSettingAndComment) {
+    const std::vector<Lines> vantrel = m_installed.exampleLines("Vantrel");
+    const std::vector<Lines> sodrin = m_installed.exampleLines("Sodrin");
+    for (const RuleSample& sample : kRuleSamples) {
+        EXPECT_TRUE(holdsSetting(vantrel, sample.lines)) << sample.lines.front();
+        Lines onSodrin = sample.lines;
+        onSodrin.front().replace(0, 14, "F0 00 00 50 28");
+        EXPECT_EQ(holdsSetting(sodrin, onSodrin), sample.onSodrin) << onSodrin.front();
+    }
+    for (const char* comment : kRuleSampleComments) {
+        const std::string line = "{ " + std::string(comment) + "  (right-click to edit) }";
+        EXPECT_TRUE(holdsLine(vantrel, line)) << comment;
+        EXPECT_TRUE(holdsLine(sodrin, line)) << comment;
     }
 }
 
