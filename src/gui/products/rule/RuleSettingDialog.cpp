@@ -626,8 +626,12 @@ void RuleSettingDialog::FormActivate() {
 
 void RuleSettingDialog::OKBtnClick() {
     const RuleValidation validation = validateRule(m_profile, m_choices);
-    // The checks may resolve a "same" channel, which the list then shows.
+    // The checks may resolve a "same" channel, which the list then shows; a setting that is
+    // written shows its reversed incoming ranges turned round, as the lines hold them.
     m_choices = validation.choices;
+    if (validation.passed()) {
+        exchangeReversedRanges(m_choices);
+    }
     applyChoices();
     if (!validation.passed()) {
         showMessage(validation.warning, false);

@@ -384,6 +384,94 @@ TEST(RuleDialog, OkOnTheDefaultsBuildsTheFirstFilter) {
     EXPECT_EQ(numbering.numberOnOpening(1), 2);
 }
 
+// A reversed incoming range is written turned round; once OK has passed, the dialog shows it as
+// written. Outgoing ranges, hidden ranges and a setting that fails a check keep what was entered.
+TEST(RuleDialog, OkTurnsAReversedIncomingRangeRoundAsItIsWritten) {
+    struct Case {
+        const char* what;
+        RuleDialogChoices choices;
+        RangeChoices x;  // after OK
+        RangeChoices y;
+    };
+    const RangeChoices all;
+    const std::vector<Case> cases{
+        {"a filter of Y from 90 to 20", dialog(Filter, [](auto& c) { range(c.rangeY, 90, 20); }),
+         all, RangeChoices{1, 20, 90}},
+        {"a map whose outgoing event takes no value X",
+         dialog(Map,
+                [](auto& c) {
+                    set(in(c), NoteOn, AX(), AY());
+                    set(mapOut(c), NoteOn, F(60), AY());
+                    range(c.rangeX, 90, 20);
+                    scale(c.rangeX, 100, 0);
+                }),
+         RangeChoices{1, 20, 90, true, 100, 0}, all},
+        {"a store keeps its falling scale",
+         dialog(Store,
+                [](auto& c) {
+                    set(storeIn(c), Program, AX());
+                    range(c.rangeX, 90, 20);
+                    scale(c.rangeX, 127, 0);
+                }),
+         RangeChoices{1, 20, 90, true, 127, 0}, all},
+        {"a trigger", dialog(Trigger, [](auto& c) { range(c.rangeY, 127, 1); }), all,
+         RangeChoices{1, 1, 127}},
+        {"a sequence trigger",
+         dialog(Sequence,
+                [](auto& c) {
+                    set(in(c), Control, F(64), AY());
+                    range(c.rangeY, 64, 0);
+                }),
+         all, RangeChoices{1, 0, 64}},
+        {"an on/off setting",
+         dialog(Switch,
+                [](auto& c) {
+                    c.switching.target = 2;
+                    range(c.rangeY, 5, 4);
+                }),
+         all, RangeChoices{1, 4, 5}},
+        {"a sequence event's outgoing ranges",
+         dialog(StoredEvent,
+                [](auto& c) {
+                    set(stored(c), Control, AX(), AY());
+                    c.rangeX.low = 90;
+                    c.rangeX.high = 20;
+                }),
+         RangeChoices{0, 90, 20}, all},
+        {"a range not selected",
+         dialog(Filter,
+                [](auto& c) {
+                    c.rangeY.low = 90;
+                    c.rangeY.high = 20;
+                }),
+         all, RangeChoices{0, 90, 20}},
+        {"a range of a value the event does not use",
+         dialog(Filter,
+                [](auto& c) {
+                    set(in(c), NoteOn, F(60), F(64));
+                    range(c.rangeY, 90, 20);
+                }),
+         all, RangeChoices{1, 90, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RuleValidation v = validateRule(vantrelProfile(), c.choices);
+        ASSERT_TRUE(v.passed()) << v.warning;
+        RuleDialogChoices shown = v.choices;
+        exchangeReversedRanges(shown);
+        EXPECT_EQ(shown.rangeX, c.x);
+        EXPECT_EQ(shown.rangeY, c.y);
+        // What the dialog shows afterwards writes the same lines again.
+        EXPECT_EQ(ruleHandover(vantrelProfile(), ruleSettingOf(shown)),
+                  ruleHandover(vantrelProfile(), ruleSettingOf(v.choices)));
+    }
+
+    const SettingHandover h = ruleHandover(
+        vantrelProfile(), ruleSettingOf(dialog(Filter, [](auto& c) { range(c.rangeY, 90, 20); })));
+    EXPECT_EQ(h.messageLine, "F0 00 00 50 29 01 00 01 03 14 5A F7");
+    EXPECT_NE(h.comment[0].find("20 - 90"), std::string::npos) << h.comment[0];
+}
+
 TEST(RuleDialog, TheProposedNumber) {
     RuleNumbering numbering(sodrinProfile());
     for (int i = 0; i < 12; ++i) {

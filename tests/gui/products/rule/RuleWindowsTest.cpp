@@ -393,6 +393,26 @@ TEST_F(RuleWindows, DefineASequenceShowsItsStepsAndEndBehaviour) {
     EXPECT_FALSE(list("ComboBox111")->isVisibleTo(dialog));
 }
 
+// A range entered high end first is written turned round, and the dialog shows it so when it
+// opens again.
+TEST_F(RuleWindows, AReversedIncomingRangeIsShownAsWritten) {
+    open("Vantrel");
+    generate();
+    choose("ComboBox54", "Filter range of value Y:");
+    choose("ComboBox58", "90");
+    choose("ComboBox59", "20");
+    press(dialog, "OKBtn");
+    ASSERT_FALSE(dialog->isVisible());
+    const Lines lines = editor->text()->lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "F0 00 00 50 29 01 00 01 03 14 5A F7");
+    EXPECT_NE(lines[5].find("of velocities 20 - 90"), std::string::npos) << lines[5];
+    generate();
+    EXPECT_EQ(shown("ComboBox54"), "Filter range of value Y:");
+    EXPECT_EQ(shown("ComboBox58"), "20");
+    EXPECT_EQ(shown("ComboBox59"), "90");
+}
+
 struct EditableCase {
     const char* name;
     const char* product;
