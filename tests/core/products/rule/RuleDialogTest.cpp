@@ -553,6 +553,43 @@ TEST(RuleDialog, DecodingKeepsWhatTheEntryDoesNotUse) {
     EXPECT_EQ(c.storeY, 2);
 }
 
+// A hand-edited trigger, on/off or store entry may listen to an event that its function's type
+// list does not offer. The list then shows "Note-On", as after a change of function, with the
+// fields it showed before, and the view never points past the end of the list.
+TEST(RuleDialog, DecodingATypeTheFunctionDoesNotOfferShowsNoteOn) {
+    struct Case {
+        const char* message;
+        std::vector<std::string> events;
+        EventGroup group;
+    };
+    const std::vector<Case> cases{
+        {"F0 00 00 50 29 03 00 F7", {"FA", "90 3C 40"}, EventGroup::Incoming},
+        {"F0 00 00 50 29 06 00 06 01 F7", {"FB"}, EventGroup::Incoming},
+        {"F0 00 00 50 29 07 00 F7", {"FC"}, EventGroup::StoreInput},
+        {"F0 00 00 50 29 07 00 F7", {"F8"}, EventGroup::StoreInput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + (" " + c.events.front()));
+        RuleDialogChoices choices = defaultRuleChoices();
+        set(choices.group(c.group), NoteOn, F(62), AY(), 5);
+        const RuleDialogChoices before = choices;
+        ParsedSetting entry;
+        entry.bytes = parseLine(c.message);
+        for (const std::string& line : c.events) {
+            entry.eventBytes.push_back(parseLine(line));
+        }
+        const std::optional<RuleSetting> decoded = decodeRule(vantrelProfile(), entry);
+        ASSERT_TRUE(decoded.has_value());
+        applyDecoded(choices, *decoded);
+        EXPECT_EQ(choices.group(c.group).type, NoteOn);
+        EXPECT_EQ(choices.group(c.group).first, before.group(c.group).first);
+        EXPECT_EQ(choices.group(c.group).second, before.group(c.group).second);
+        const RuleDialogView view = ruleDialogView(choices);
+        EXPECT_LE(int(choices.group(c.group).type), view.rows[0].lastType);
+        EXPECT_TRUE(view.rows[0].first.present);
+    }
+}
+
 struct ViewCase {
     const char* what;
     RuleDialogChoices choices;

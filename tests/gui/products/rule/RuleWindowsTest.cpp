@@ -413,6 +413,42 @@ TEST_F(RuleWindows, AReversedIncomingRangeIsShownAsWritten) {
     EXPECT_EQ(shown("ComboBox59"), "90");
 }
 
+// A hand-edited entry whose incoming event is one its function's type list does not offer shows
+// "Note-On", the list's own item, rather than another type than the choices hold.
+TEST_F(RuleWindows, AnEntryOnATypeItsFunctionDoesNotOfferShowsNoteOn) {
+    struct Case {
+        Lines entry;
+        const char* list;
+        const char* function;
+    };
+    const Case cases[] = {
+        {{"F0 00 00 50 29 03 00 F7", "FA", "90 3C 40"}, "IncomingType", "Trigger a MIDI event"},
+        {{"F0 00 00 50 29 06 00 06 01 F7", "FC"}, "IncomingType", "Turn a setting on/off"},
+        {{"F0 00 00 50 29 07 00 F7", "F8"},
+         "StoreInputType",
+         "Store an incoming value in a variable"},
+    };
+    open("Vantrel");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        Lines document{"F0 00 00 50 29 00 F7", kClearAll, ""};
+        document.insert(document.end(), c.entry.begin(), c.entry.end());
+        document.insert(document.end(), {"{ hand-edited }", ""});
+        setDocument(document);
+        ASSERT_TRUE(rightClick(3));
+        editor->editSetting();
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(shown("ComboBox22"), c.function);
+        EXPECT_EQ(shown(c.list), "Note-On");
+        EXPECT_EQ(dialog->choices()
+                      .group(c.list == std::string("StoreInputType") ? EventGroup::StoreInput
+                                                                     : EventGroup::Incoming)
+                      .type,
+                  EventType::NoteOn);
+        press(dialog, "CancelBtn");
+    }
+}
+
 struct EditableCase {
     const char* name;
     const char* product;
