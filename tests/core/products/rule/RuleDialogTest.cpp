@@ -206,6 +206,9 @@ TEST(RuleValidation, TheChecksOfOk) {
              dialog(Filter, [](auto& c) { c.rangeY.low = c.rangeY.high = 10; }), ""},
             {"a trigger range of one value",
              dialog(Trigger, [](auto& c) { range(c.rangeY, 10, 10); }), ""},
+            {"a sequence trigger's range of one value",
+             dialog(Sequence, [](auto& c) { range(c.rangeY, 10, 10); }),
+             std::string(w::incomingYEqual)},
             {"a map's ranges of one value, the later warning stays",
              dialog(Map,
                     [](auto& c) {
