@@ -590,8 +590,13 @@ void RuleSettingDialog::spacecontrols() {
     // and leave out what is hidden; the window takes the new size at once, so that it never
     // shows a row in the place of another. The rows and frames have layouts of their own that
     // ask for their new size later; settle those first, so that the window is centred with the
-    // size it shows.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // size it shows. Each of them tells the one around it of its new size only when its own
+    // request is handled, so they settle one level at a time: the sequence or switch controls
+    // and the rows, their frame, the window.
+    constexpr int kNestedLevels = 3;
+    for (int level = 0; level < kNestedLevels; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     layout()->activate();
 }
 

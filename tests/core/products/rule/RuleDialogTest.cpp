@@ -717,6 +717,7 @@ TEST(RuleDialogView, ShowsWhatTheChoicesNeed) {
              EXPECT_EQ(v.stepNote, "(step #1 sends setting #2, step #2 sends setting #3)");
              EXPECT_FALSE(v.processingChoice);
              EXPECT_EQ(v.frames, 2);
+             EXPECT_FALSE(v.rangesUnderSecondRow);  // under the incoming event, above the steps
          }},
         {"a sequence to the previous step",
          dialog(Sequence,
@@ -785,6 +786,7 @@ TEST(RuleDialogView, ShowsWhatTheChoicesNeed) {
              EXPECT_TRUE(v.y.lowHigh);
              EXPECT_FALSE(v.y.scaleChoice);  // "Don't store value Y in a variable"
              EXPECT_FALSE(v.processingChoice);
+             EXPECT_TRUE(v.rangesUnderSecondRow);  // with the store choices
          }},
         {"a store of all values",
          dialog(Store,

@@ -449,6 +449,58 @@ TEST_F(RuleWindows, AnEntryOnATypeItsFunctionDoesNotOfferShowsNoteOn) {
     }
 }
 
+// Every function, reached from another, shows its rows at once at their full size: no caption
+// or list cut short, the window as large as what it shows, and the fields of two event rows under
+// one another. Each function's dialog goes to the screenshots for a look.
+TEST_F(RuleWindows, EachFunctionShowsItsRowsWholeAndLinedUp) {
+    open("Vantrel");
+    generate();
+    const QStringList functions{"Filter a MIDI event",
+                                "Map a MIDI event",
+                                "Trigger a MIDI event",
+                                "Define a sequence of MIDI events",
+                                "Define MIDI events within a sequence",
+                                "Turn a setting on/off",
+                                "Store an incoming value in a variable"};
+    const auto x = [this](const char* name) { return list(name)->mapTo(dialog, QPoint()).x(); };
+    // There and back, so that each function follows a larger and a smaller one.
+    QStringList order = functions;
+    for (auto it = functions.rbegin() + 1; it != functions.rend(); ++it) {
+        order << *it;
+    }
+    for (const QString& function : order) {
+        SCOPED_TRACE(function.toStdString());
+        choose("ComboBox22", function);
+        // Selected ranges, scaled where the function offers it, for the most rows.
+        for (const char* name : {"ComboBox48", "ComboBox54", "ComboBox57", "ComboBox60"}) {
+            if (list(name)->isVisibleTo(dialog) && list(name)->count() > 1) {
+                list(name)->setCurrentIndex(1);
+            }
+        }
+        EXPECT_EQ(dialog->size(), dialog->sizeHint());
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(dialog) &&
+                (qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w))) {
+                EXPECT_GE(w->width(), w->sizeHint().width())
+                    << w->objectName().toStdString() << " "
+                    << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().toStdString()
+                                                 : std::string());
+            }
+        }
+        const QString second = function == functions[1]   ? "MapOutput"
+                               : function == functions[2] ? "TriggerOutput"
+                                                          : "";
+        if (!second.isEmpty()) {
+            for (const char* part : {"Type", "First", "Second", "Channel"}) {
+                EXPECT_EQ(x(("Incoming" + std::string(part)).c_str()),
+                          x((second.toStdString() + part).c_str()))
+                    << part;
+            }
+        }
+        screenshot(("RuleSetting-" + std::to_string(functions.indexOf(function) + 1)).c_str());
+    }
+}
+
 struct EditableCase {
     const char* name;
     const char* product;
