@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "gui/app/MessageBoxWindow.h"
 #include "gui/app/WindowMark.h"
@@ -241,6 +242,85 @@ TEST(EntryPopup, CancellingTheVaryingEntryRestoresThePreviousTypeWithItsChannels
     EXPECT_EQ(r.list(dialog, "ComboBox4")->currentIndex(), 3);
     EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(message->text(), QStringLiteral("F0 7F XX 01 F7"));
+}
+
+// The message field of the message type dialog holds only what the popup tested, since the
+// varying byte the setting writes is taken from it: a key that would edit the field opens the
+// popup with the field's text instead, as a click does, and the field stays as it was.
+TEST(EntryPopup, TypingIntoTheVaryingMessageOpensThePopupInstead) {
+    ProductEditorRun r("Hennic");
+    const char* dialog = "THennicControl";
+    r.setDocument(varyingSysex("Hennic", "17"));
+    r.editSettingAt(0);
+    letTimersRun();
+    ASSERT_TRUE(r.visible(dialog));
+    auto* field = r.control<QLineEdit>(dialog, "Edit5");
+    auto* entry = r.control<QLineEdit>("THennicSysPop", "Edit1");
+    EXPECT_EQ(field->text(), QStringLiteral("F0 7F XX 01 F7"));
+
+    struct Key {
+        const char* what;
+        std::function<void()> press;
+    };
+    const Key editing[] = {
+        {"a digit", [&] { QTest::keyClicks(field, "7"); }},
+        {"a blank", [&] { QTest::keyClick(field, Qt::Key_Space); }},
+        {"Backspace", [&] { QTest::keyClick(field, Qt::Key_Backspace); }},
+        {"Delete", [&] { QTest::keyClick(field, Qt::Key_Delete); }},
+        {"paste", [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    for (const Key& key : editing) {
+        SCOPED_TRACE(key.what);
+        key.press();
+        ASSERT_TRUE(eventually([&] { return r.visible("THennicSysPop"); }));
+        EXPECT_FALSE(r.visible(dialog));
+        EXPECT_EQ(r.editor->pendingAction(), 4);
+        EXPECT_EQ(entry->text(), QStringLiteral("F0 7F XX 01 F7"));
+        r.press("THennicSysPop", "CancelBtn");
+        letTimersRun();
+        ASSERT_TRUE(r.visible(dialog));
+        EXPECT_EQ(field->text(), QStringLiteral("F0 7F XX 01 F7"));
+        EXPECT_EQ(r.list(dialog, "ComboBox4")->currentIndex(), 3);
+    }
+    // Keys that change nothing keep their use.
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    letTimersRun();
+    EXPECT_FALSE(r.visible("THennicSysPop"));
+    EXPECT_EQ(field->text(), QStringLiteral("F0 7F XX 01 F7"));
+
+    // An XX moved through the popup moves the byte the unit varies with it.
+    QTest::keyClicks(field, "0");
+    ASSERT_TRUE(eventually([&] { return r.visible("THennicSysPop"); }));
+    entry->setText(QStringLiteral("F0 7F 01 XX F7"));
+    r.press("THennicSysPop", "OKBtn");
+    letTimersRun();
+    ASSERT_TRUE(r.visible(dialog));
+    EXPECT_EQ(field->text(), QStringLiteral("F0 7F 01 XX F7"));
+    r.press(dialog, "OKBtn");
+    const Lines lines = r.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "F0 00 00 50 17 01 03 04 00 00 7F F7");
+    EXPECT_EQ(lines[1], "F0 7F 01 00 F7");
+}
+
+// Pirrow's message field decides nothing else: typed text is written as it stands.
+TEST(EntryPopup, PirrowTakesTypedTextAsItStands) {
+    ProductEditorRun r("Pirrow");
+    r.setDocument(kPirrowSysex);
+    r.editSettingAt(0);
+    letTimersRun();
+    ASSERT_TRUE(r.visible("TPirrowSysex"));
+    auto* field = r.control<QLineEdit>("TPirrowSysex", "Edit1");
+    QTest::keyClicks(field, " 12");
+    letTimersRun();
+    EXPECT_FALSE(r.visible("TPirrowSysPop"));
+    EXPECT_EQ(field->text(), QStringLiteral("F0 7F 01 F7 12"));
+    r.press("TPirrowSysex", "OKBtn");
+    const Lines lines = r.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], kPirrowSysex[0]);
+    EXPECT_EQ(lines[1], "F0 7F 01 F7 12");
 }
 
 class FirmwareMenu : public ::testing::TestWithParam<bool> {};

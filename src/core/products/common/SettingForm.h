@@ -41,6 +41,10 @@ struct FormField {
     // For a text field filled through an entry popup: the popup's window name. A click in the
     // field opens it; a form that sets `opensPopup` says there with which pending action.
     std::string entryPopup;
+    // Such a field that holds only what its popup accepted, because other choices follow from
+    // its text (where a varying byte stands): it takes no typed text, and a key that would edit
+    // it opens the popup as a click does. Otherwise typed text is taken as it stands.
+    bool popupOnly = false;
     // For a multi-select: how many items make one row (0: the window decides).
     int columns = 0;
 };

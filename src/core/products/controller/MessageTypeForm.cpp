@@ -57,6 +57,9 @@ std::vector<FormField> fields(const ControllerProfile& profile) {
     message.caption = "Message:";
     message.placement = Placement::InPlace;
     message.entryPopup = profile.windowName("SysPop");
+    // The varying byte's number is taken from the entry the popup tested; typed text would
+    // move the XX away from the byte the unit varies.
+    message.popupOnly = true;
     out.push_back(std::move(message));
     out.push_back(
         listField(std::string(kMinimum), "Minimum Value Transmitted" + limitEnd, valueItems(), 0));

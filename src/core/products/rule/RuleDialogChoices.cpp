@@ -101,6 +101,20 @@ const ValueRange* carriedRange(const EventSpec& e, bool x, bool incoming) {
     return e.x.kind == value ? &e.x.range : &e.y.range;
 }
 
+// The groups of the function show a type their lists offer; any other becomes "Note-On".
+void offerOwnTypes(RuleDialogChoices& choices) {
+    const auto offer = [&](EventGroup g) {
+        EventGroupChoices& group = choices.group(g);
+        if (static_cast<int>(group.type) > lastEventType(g, choices.function)) {
+            group.type = EventType::NoteOn;
+        }
+    };
+    offer(firstGroup(choices.function));
+    if (hasSecondGroup(choices.function)) {
+        offer(secondGroup(choices.function));
+    }
+}
+
 }  // namespace
 
 RuleDialogChoices defaultRuleChoices() {
@@ -115,16 +129,7 @@ RuleDialogChoices defaultRuleChoices() {
 
 void changeFunction(RuleDialogChoices& choices, RuleFunction function) {
     choices.function = function;
-    const auto offer = [&](EventGroup g) {
-        EventGroupChoices& group = choices.group(g);
-        if (static_cast<int>(group.type) > lastEventType(g, function)) {
-            group.type = EventType::NoteOn;
-        }
-    };
-    offer(firstGroup(function));
-    if (hasSecondGroup(function)) {
-        offer(secondGroup(function));
-    }
+    offerOwnTypes(choices);
 }
 
 EventSpec groupEvent(const RuleDialogChoices& choices, EventGroup group) {
@@ -193,6 +198,10 @@ void applyDecoded(RuleDialogChoices& c, const RuleSetting& s) {
             hasSecondGroup(s.function) ? secondGroup(s.function) : EventGroup::SequenceEvent;
         applyEvent(c.group(out), s.output);
     }
+    // A hand-edited entry may listen to an event its function's list does not offer (a trigger
+    // on Start); the list shows "Note-On" then, as after a change of function, rather than an
+    // item that is not the one the choices hold.
+    offerOwnTypes(c);
     for (const bool x : {true, false}) {
         RangeChoices& r = x ? c.rangeX : c.rangeY;
         if (s.function == RuleFunction::SequenceEvent) {

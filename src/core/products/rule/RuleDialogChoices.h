@@ -67,6 +67,7 @@ RuleSetting ruleSettingOf(const RuleDialogChoices& choices);
 
 // Presets the dialog from a decoded entry: the function's groups, the ranges of the values the
 // entry uses, and its sequence, switch or store choices. Everything else keeps what it showed.
+// An event type the function's list does not offer becomes "Note-On", as in changeFunction.
 void applyDecoded(RuleDialogChoices& choices, const RuleSetting& setting);
 
 }  // namespace corlinth

@@ -65,7 +65,10 @@ RuleDialogView ruleDialogView(const RuleDialogChoices& c) {
 
     const bool oneFrame =
         f == RuleFunction::Filter || f == RuleFunction::SequenceEvent || f == RuleFunction::Switch;
-    v.rangesUnderSecondRow = !oneFrame;
+    // The range rows stand under the last event row: the outgoing one of Map and Trigger, and
+    // a sequence's incoming one, whose values they select, above the steps. Store's go with
+    // its store choices under the second heading.
+    v.rangesUnderSecondRow = hasSecondGroup(f) || f == RuleFunction::Store;
     v.frames = oneFrame ? 1 : 2;
     v.processingChoice =
         (f == RuleFunction::Filter && c.group(EventGroup::Incoming).type != EventType::AllEvents) ||

@@ -42,7 +42,7 @@ struct RuleDialogView {
     std::array<EventRowView, 2> rows{};
     RangeView x;
     RangeView y;
-    bool rangesUnderSecondRow = false;  // else directly under the first row
+    bool rangesUnderSecondRow = false;  // in the second frame; else under the first row
     int frames = 1;                     // framed groups drawn
     bool processingChoice = false;      // else the fixed text
     bool sequenceControls = false;

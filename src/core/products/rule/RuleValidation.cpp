@@ -1,5 +1,7 @@
 #include "core/products/rule/RuleValidation.h"
 
+#include <utility>
+
 #include "core/products/rule/RuleDialogView.h"
 
 namespace corlinth {
@@ -161,6 +163,19 @@ RuleValidation validateRule(const RuleProfile& profile, const RuleDialogChoices&
         }
     }
     return result;
+}
+
+void exchangeReversedRanges(RuleDialogChoices& c) {
+    if (c.function == RuleFunction::SequenceEvent) {
+        return;
+    }
+    const RuleDialogView view = ruleDialogView(c);
+    for (const auto& [shown, range] :
+         {std::pair{view.x.lowHigh, &c.rangeX}, std::pair{view.y.lowHigh, &c.rangeY}}) {
+        if (shown && range->high < range->low) {
+            std::swap(range->low, range->high);
+        }
+    }
 }
 
 }  // namespace corlinth

@@ -60,6 +60,12 @@ struct RuleValidation {
 // The checks of OK, in their order.
 RuleValidation validateRule(const RuleProfile& profile, const RuleDialogChoices& choices);
 
+// Once every check has passed: each incoming range shown with its high end below its low end is
+// turned round, as the lines write it, so that the dialog shows afterwards what it wrote. The
+// outgoing ranges (a sequence event's, and those a value is scaled onto) stay as entered, since
+// a falling one is a reversed scale.
+void exchangeReversedRanges(RuleDialogChoices& choices);
+
 // The setting number a new setting is proposed with, held by the editor.
 class RuleNumbering {
   public:

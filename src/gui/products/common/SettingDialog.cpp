@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -98,6 +99,18 @@ void showItems(QComboBox& list, const std::vector<std::string>& items) {
             list.setItemText(i, text);
         }
     }
+}
+
+// A key that would change a text field's text: one that types a character, erases one, or
+// pastes or cuts. Moving the caret, copying and leaving the field with Tab change nothing.
+bool editsText(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut) ||
+        key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) {
+        return true;
+    }
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
 QString joinedLines(const std::vector<std::string>& lines) {
@@ -269,12 +282,17 @@ QWidget* SettingDialog::makeControl(const FormField& field) {
             auto* edit = new QLineEdit(this);
             edit->setMinimumWidth(
                 QFontMetrics(edit->font()).horizontalAdvance(QString(kTextFieldCharacters, '0')));
-            // Typed text is taken as it stands; a click opens the entry popup.
-            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-                m_choices.setText(name, utf8(text));
-                applyChange(m_form, m_choices, name);
-                showChoices();
-            });
+            if (field.popupOnly) {
+                // Filled by its popup alone: a click or a key that would edit opens the popup.
+                edit->setReadOnly(true);
+            } else {
+                // Typed text is taken as it stands; a click opens the entry popup.
+                connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+                    m_choices.setText(name, utf8(text));
+                    applyChange(m_form, m_choices, name);
+                    showChoices();
+                });
+            }
             if (!field.entryPopup.empty()) {
                 edit->installEventFilter(this);
             }
@@ -407,14 +425,20 @@ void SettingDialog::showEvent(QShowEvent* event) {
 }
 
 bool SettingDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    const bool click = event->type() == QEvent::MouseButtonPress;
+    const bool key = event->type() == QEvent::KeyPress;
+    if (click || key) {
         for (const Row& row : m_rows) {
-            if (row.control == watched && !row.field->entryPopup.empty()) {
-                if (const std::optional<PopupRequest> request =
-                        popupRequest(m_form, m_choices, row.field->name)) {
-                    openPopup(*request);
-                    return true;
-                }
+            if (row.control != watched || row.field->entryPopup.empty()) {
+                continue;
+            }
+            if (key && !(row.field->popupOnly && editsText(*static_cast<QKeyEvent*>(event)))) {
+                break;
+            }
+            if (const std::optional<PopupRequest> request =
+                    popupRequest(m_form, m_choices, row.field->name)) {
+                openPopup(*request);
+                return true;
             }
         }
     }

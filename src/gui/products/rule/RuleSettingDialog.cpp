@@ -590,8 +590,13 @@ void RuleSettingDialog::spacecontrols() {
     // and leave out what is hidden; the window takes the new size at once, so that it never
     // shows a row in the place of another. The rows and frames have layouts of their own that
     // ask for their new size later; settle those first, so that the window is centred with the
-    // size it shows.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // size it shows. Each of them tells the one around it of its new size only when its own
+    // request is handled, so they settle one level at a time: the sequence or switch controls
+    // and the rows, their frame, the window.
+    constexpr int kNestedLevels = 3;
+    for (int level = 0; level < kNestedLevels; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     layout()->activate();
 }
 
@@ -626,8 +631,12 @@ void RuleSettingDialog::FormActivate() {
 
 void RuleSettingDialog::OKBtnClick() {
     const RuleValidation validation = validateRule(m_profile, m_choices);
-    // The checks may resolve a "same" channel, which the list then shows.
+    // The checks may resolve a "same" channel, which the list then shows; a setting that is
+    // written shows its reversed incoming ranges turned round, as the lines hold them.
     m_choices = validation.choices;
+    if (validation.passed()) {
+        exchangeReversedRanges(m_choices);
+    }
     applyChoices();
     if (!validation.passed()) {
         showMessage(validation.warning, false);

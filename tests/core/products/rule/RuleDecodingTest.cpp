@@ -177,6 +177,68 @@ TEST(RuleDecoding, RewritesPlaceholdersOfSystemExclusiveEventLines) {
         });
 }
 
+// A hand-edited entry may mark one byte of a System Exclusive event twice, name one variable in
+// two bytes, or mark more than the two bytes an entry may hold. The entry popup would refuse each
+// of them, so the first mark stands and the others are left as the plain bytes of the line; the
+// setting shown writes back as the lines the dialog would have made of it.
+TEST(RuleDecoding, MarksThePopupWouldRefuseStayPlainBytes) {
+    struct Case {
+        const char* what;
+        std::string message;
+        std::vector<std::string> events;
+        RuleSetting expected;
+        RuleLines writtenBack;
+    };
+    const std::vector<Case> cases{
+        {"one variable named for two bytes",
+         "F0 00 00 50 29 01 00 10 02 00 00 10 03 00 00 F7",
+         {"F0 12 34 56 F7"},
+         filter(sx("F0 V1 34 56 F7")),
+         {"F0 00 00 50 29 01 00 10 02 00 00 F7", "F0 V1 34 56 F7", ""}},
+        {"one byte marked as value X and value Y",
+         "F0 00 00 50 29 01 00 00 02 0A 14 01 02 00 7F F7",
+         {"F0 12 34 F7"},
+         filter(sx("F0 XX 34 F7", R(10, 20))),
+         {"F0 00 00 50 29 01 00 00 02 0A 14 F7", "F0 XX 34 F7", ""}},
+        {"a third placeholder",
+         "F0 00 00 50 29 03 00 00 02 00 7F 01 03 00 7F 10 04 00 00 F7",
+         {"F0 11 22 33 44 F7", "FA"},
+         trigger(sx("F0 XX YY 33 44 F7"), ev(Start)),
+         {"F0 00 00 50 29 03 00 00 02 00 7F 01 03 00 7F F7", "F0 XX YY 33 44 F7", "FA"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<RuleSetting> decoded =
+            decodeRule(vantrelProfile(), entry(c.message, c.events));
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(*decoded, canonical(c.expected));
+        EXPECT_EQ(encodeRule(vantrelProfile(), *decoded), c.writtenBack);
+    }
+}
+
+// The command bytes 0F, 1F, 2F and 3F carry Store's kind code with the stop bit, which Store
+// does not use; both units take them as Store with its flags.
+TEST(RuleDecoding, StoreWithTheStopBitIsStoreOnBothUnits) {
+    for (const RuleProfile* profile : {&vantrelProfile(), &sodrinProfile()}) {
+        for (const Byte command : std::initializer_list<Byte>{0x0F, 0x1F, 0x2F, 0x3F}) {
+            SCOPED_TRACE(std::string(profile->productName) + " " + hexByte(command));
+            const Bytes message{0xF0,    0x00, 0x00, 0x50, profile->deviceId,
+                                command, 0x00, 0x00, 0x02, 0x00,
+                                0x7F,    0x02, 0x00, 0x00, 0x7F,
+                                0xF7};
+            ParsedSetting e;
+            e.bytes = message;
+            e.eventBytes = {bytes("D0 00")};
+            const std::optional<RuleSetting> decoded = decodeRule(*profile, e);
+            ASSERT_TRUE(decoded.has_value());
+            RuleSetting expected =
+                store(ev(Pressure, (command & 0x20) ? kAllChannels : 1, AX()), 1, 0);
+            expected.powerUpOff = (command & 0x10) != 0;
+            EXPECT_EQ(*decoded, canonical(expected));
+        }
+    }
+}
+
 TEST(RuleDecoding, CommandBytesAndPrefixes) {
     RuleSetting sequenceDefaults = sequence(ev(Control, 1, F(1), F(2)), 2, 1, 2);
     expectDecoded(
@@ -190,7 +252,9 @@ TEST(RuleDecoding, CommandBytesAndPrefixes) {
              "F0 00 00 50 29 1B 1F F7",
              {"F3 05", "FB"},
              trigger(ev(SongSel, F(5)), ev(Continue)).number(32).off().stop()},
-            // Store has no "stop" of its own: the flag of a hand-written 0F is not kept.
+            // Store has no "stop" of its own: the flag of a hand-written 0F is not kept. Both
+            // units read 0F, 1F, 2F and 3F as Store, Vantrel too: keeping whatever function the
+            // dialog showed would read the quadruples with another function's layout.
             {"Store with the stop bit",
              "F0 00 00 50 29 0F 00 00 02 00 7F 02 00 00 7F F7",
              {"D0 00"},

@@ -206,6 +206,9 @@ TEST(RuleValidation, TheChecksOfOk) {
              dialog(Filter, [](auto& c) { c.rangeY.low = c.rangeY.high = 10; }), ""},
             {"a trigger range of one value",
              dialog(Trigger, [](auto& c) { range(c.rangeY, 10, 10); }), ""},
+            {"a sequence trigger's range of one value",
+             dialog(Sequence, [](auto& c) { range(c.rangeY, 10, 10); }),
+             std::string(w::incomingYEqual)},
             {"a map's ranges of one value, the later warning stays",
              dialog(Map,
                     [](auto& c) {
@@ -384,6 +387,94 @@ TEST(RuleDialog, OkOnTheDefaultsBuildsTheFirstFilter) {
     EXPECT_EQ(numbering.numberOnOpening(1), 2);
 }
 
+// A reversed incoming range is written turned round; once OK has passed, the dialog shows it as
+// written. Outgoing ranges, hidden ranges and a setting that fails a check keep what was entered.
+TEST(RuleDialog, OkTurnsAReversedIncomingRangeRoundAsItIsWritten) {
+    struct Case {
+        const char* what;
+        RuleDialogChoices choices;
+        RangeChoices x;  // after OK
+        RangeChoices y;
+    };
+    const RangeChoices all;
+    const std::vector<Case> cases{
+        {"a filter of Y from 90 to 20", dialog(Filter, [](auto& c) { range(c.rangeY, 90, 20); }),
+         all, RangeChoices{1, 20, 90}},
+        {"a map whose outgoing event takes no value X",
+         dialog(Map,
+                [](auto& c) {
+                    set(in(c), NoteOn, AX(), AY());
+                    set(mapOut(c), NoteOn, F(60), AY());
+                    range(c.rangeX, 90, 20);
+                    scale(c.rangeX, 100, 0);
+                }),
+         RangeChoices{1, 20, 90, true, 100, 0}, all},
+        {"a store keeps its falling scale",
+         dialog(Store,
+                [](auto& c) {
+                    set(storeIn(c), Program, AX());
+                    range(c.rangeX, 90, 20);
+                    scale(c.rangeX, 127, 0);
+                }),
+         RangeChoices{1, 20, 90, true, 127, 0}, all},
+        {"a trigger", dialog(Trigger, [](auto& c) { range(c.rangeY, 127, 1); }), all,
+         RangeChoices{1, 1, 127}},
+        {"a sequence trigger",
+         dialog(Sequence,
+                [](auto& c) {
+                    set(in(c), Control, F(64), AY());
+                    range(c.rangeY, 64, 0);
+                }),
+         all, RangeChoices{1, 0, 64}},
+        {"an on/off setting",
+         dialog(Switch,
+                [](auto& c) {
+                    c.switching.target = 2;
+                    range(c.rangeY, 5, 4);
+                }),
+         all, RangeChoices{1, 4, 5}},
+        {"a sequence event's outgoing ranges",
+         dialog(StoredEvent,
+                [](auto& c) {
+                    set(stored(c), Control, AX(), AY());
+                    c.rangeX.low = 90;
+                    c.rangeX.high = 20;
+                }),
+         RangeChoices{0, 90, 20}, all},
+        {"a range not selected",
+         dialog(Filter,
+                [](auto& c) {
+                    c.rangeY.low = 90;
+                    c.rangeY.high = 20;
+                }),
+         all, RangeChoices{0, 90, 20}},
+        {"a range of a value the event does not use",
+         dialog(Filter,
+                [](auto& c) {
+                    set(in(c), NoteOn, F(60), F(64));
+                    range(c.rangeY, 90, 20);
+                }),
+         all, RangeChoices{1, 90, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RuleValidation v = validateRule(vantrelProfile(), c.choices);
+        ASSERT_TRUE(v.passed()) << v.warning;
+        RuleDialogChoices shown = v.choices;
+        exchangeReversedRanges(shown);
+        EXPECT_EQ(shown.rangeX, c.x);
+        EXPECT_EQ(shown.rangeY, c.y);
+        // What the dialog shows afterwards writes the same lines again.
+        EXPECT_EQ(ruleHandover(vantrelProfile(), ruleSettingOf(shown)),
+                  ruleHandover(vantrelProfile(), ruleSettingOf(v.choices)));
+    }
+
+    const SettingHandover h = ruleHandover(
+        vantrelProfile(), ruleSettingOf(dialog(Filter, [](auto& c) { range(c.rangeY, 90, 20); })));
+    EXPECT_EQ(h.messageLine, "F0 00 00 50 29 01 00 01 03 14 5A F7");
+    EXPECT_NE(h.comment[0].find("20 - 90"), std::string::npos) << h.comment[0];
+}
+
 TEST(RuleDialog, TheProposedNumber) {
     RuleNumbering numbering(sodrinProfile());
     for (int i = 0; i < 12; ++i) {
@@ -463,6 +554,43 @@ TEST(RuleDialog, DecodingKeepsWhatTheEntryDoesNotUse) {
     applyDecoded(c, store(ev(Control, 1, AX(), AY()), 0, 2));
     EXPECT_EQ(c.storeX, 0);
     EXPECT_EQ(c.storeY, 2);
+}
+
+// A hand-edited trigger, on/off or store entry may listen to an event that its function's type
+// list does not offer. The list then shows "Note-On", as after a change of function, with the
+// fields it showed before, and the view never points past the end of the list.
+TEST(RuleDialog, DecodingATypeTheFunctionDoesNotOfferShowsNoteOn) {
+    struct Case {
+        const char* message;
+        std::vector<std::string> events;
+        EventGroup group;
+    };
+    const std::vector<Case> cases{
+        {"F0 00 00 50 29 03 00 F7", {"FA", "90 3C 40"}, EventGroup::Incoming},
+        {"F0 00 00 50 29 06 00 06 01 F7", {"FB"}, EventGroup::Incoming},
+        {"F0 00 00 50 29 07 00 F7", {"FC"}, EventGroup::StoreInput},
+        {"F0 00 00 50 29 07 00 F7", {"F8"}, EventGroup::StoreInput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + (" " + c.events.front()));
+        RuleDialogChoices choices = defaultRuleChoices();
+        set(choices.group(c.group), NoteOn, F(62), AY(), 5);
+        const RuleDialogChoices before = choices;
+        ParsedSetting entry;
+        entry.bytes = parseLine(c.message);
+        for (const std::string& line : c.events) {
+            entry.eventBytes.push_back(parseLine(line));
+        }
+        const std::optional<RuleSetting> decoded = decodeRule(vantrelProfile(), entry);
+        ASSERT_TRUE(decoded.has_value());
+        applyDecoded(choices, *decoded);
+        EXPECT_EQ(choices.group(c.group).type, NoteOn);
+        EXPECT_EQ(choices.group(c.group).first, before.group(c.group).first);
+        EXPECT_EQ(choices.group(c.group).second, before.group(c.group).second);
+        const RuleDialogView view = ruleDialogView(choices);
+        EXPECT_LE(int(choices.group(c.group).type), view.rows[0].lastType);
+        EXPECT_TRUE(view.rows[0].first.present);
+    }
 }
 
 struct ViewCase {
@@ -589,6 +717,7 @@ TEST(RuleDialogView, ShowsWhatTheChoicesNeed) {
              EXPECT_EQ(v.stepNote, "(step #1 sends setting #2, step #2 sends setting #3)");
              EXPECT_FALSE(v.processingChoice);
              EXPECT_EQ(v.frames, 2);
+             EXPECT_FALSE(v.rangesUnderSecondRow);  // under the incoming event, above the steps
          }},
         {"a sequence to the previous step",
          dialog(Sequence,
@@ -657,6 +786,7 @@ TEST(RuleDialogView, ShowsWhatTheChoicesNeed) {
              EXPECT_TRUE(v.y.lowHigh);
              EXPECT_FALSE(v.y.scaleChoice);  // "Don't store value Y in a variable"
              EXPECT_FALSE(v.processingChoice);
+             EXPECT_TRUE(v.rangesUnderSecondRow);  // with the store choices
          }},
         {"a store of all values",
          dialog(Store,

@@ -393,6 +393,114 @@ TEST_F(RuleWindows, DefineASequenceShowsItsStepsAndEndBehaviour) {
     EXPECT_FALSE(list("ComboBox111")->isVisibleTo(dialog));
 }
 
+// A range entered high end first is written turned round, and the dialog shows it so when it
+// opens again.
+TEST_F(RuleWindows, AReversedIncomingRangeIsShownAsWritten) {
+    open("Vantrel");
+    generate();
+    choose("ComboBox54", "Filter range of value Y:");
+    choose("ComboBox58", "90");
+    choose("ComboBox59", "20");
+    press(dialog, "OKBtn");
+    ASSERT_FALSE(dialog->isVisible());
+    const Lines lines = editor->text()->lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "F0 00 00 50 29 01 00 01 03 14 5A F7");
+    EXPECT_NE(lines[5].find("of velocities 20 - 90"), std::string::npos) << lines[5];
+    generate();
+    EXPECT_EQ(shown("ComboBox54"), "Filter range of value Y:");
+    EXPECT_EQ(shown("ComboBox58"), "20");
+    EXPECT_EQ(shown("ComboBox59"), "90");
+}
+
+// A hand-edited entry whose incoming event is one its function's type list does not offer shows
+// "Note-On", the list's own item, rather than another type than the choices hold.
+TEST_F(RuleWindows, AnEntryOnATypeItsFunctionDoesNotOfferShowsNoteOn) {
+    struct Case {
+        Lines entry;
+        const char* list;
+        const char* function;
+    };
+    const Case cases[] = {
+        {{"F0 00 00 50 29 03 00 F7", "FA", "90 3C 40"}, "IncomingType", "Trigger a MIDI event"},
+        {{"F0 00 00 50 29 06 00 06 01 F7", "FC"}, "IncomingType", "Turn a setting on/off"},
+        {{"F0 00 00 50 29 07 00 F7", "F8"},
+         "StoreInputType",
+         "Store an incoming value in a variable"},
+    };
+    open("Vantrel");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        Lines document{"F0 00 00 50 29 00 F7", kClearAll, ""};
+        document.insert(document.end(), c.entry.begin(), c.entry.end());
+        document.insert(document.end(), {"{ hand-edited }", ""});
+        setDocument(document);
+        ASSERT_TRUE(rightClick(3));
+        editor->editSetting();
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(shown("ComboBox22"), c.function);
+        EXPECT_EQ(shown(c.list), "Note-On");
+        EXPECT_EQ(dialog->choices()
+                      .group(c.list == std::string("StoreInputType") ? EventGroup::StoreInput
+                                                                     : EventGroup::Incoming)
+                      .type,
+                  EventType::NoteOn);
+        press(dialog, "CancelBtn");
+    }
+}
+
+// Every function, reached from another, shows its rows at once at their full size: no caption
+// or list cut short, the window as large as what it shows, and the fields of two event rows under
+// one another. Each function's dialog goes to the screenshots for a look.
+TEST_F(RuleWindows, EachFunctionShowsItsRowsWholeAndLinedUp) {
+    open("Vantrel");
+    generate();
+    const QStringList functions{"Filter a MIDI event",
+                                "Map a MIDI event",
+                                "Trigger a MIDI event",
+                                "Define a sequence of MIDI events",
+                                "Define MIDI events within a sequence",
+                                "Turn a setting on/off",
+                                "Store an incoming value in a variable"};
+    const auto x = [this](const char* name) { return list(name)->mapTo(dialog, QPoint()).x(); };
+    // There and back, so that each function follows a larger and a smaller one.
+    QStringList order = functions;
+    for (auto it = functions.rbegin() + 1; it != functions.rend(); ++it) {
+        order << *it;
+    }
+    for (const QString& function : order) {
+        SCOPED_TRACE(function.toStdString());
+        choose("ComboBox22", function);
+        // Selected ranges, scaled where the function offers it, for the most rows.
+        for (const char* name : {"ComboBox48", "ComboBox54", "ComboBox57", "ComboBox60"}) {
+            if (list(name)->isVisibleTo(dialog) && list(name)->count() > 1) {
+                list(name)->setCurrentIndex(1);
+            }
+        }
+        EXPECT_EQ(dialog->size(), dialog->sizeHint());
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(dialog) &&
+                (qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w))) {
+                EXPECT_GE(w->width(), w->sizeHint().width())
+                    << w->objectName().toStdString() << " "
+                    << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().toStdString()
+                                                 : std::string());
+            }
+        }
+        const QString second = function == functions[1]   ? "MapOutput"
+                               : function == functions[2] ? "TriggerOutput"
+                                                          : "";
+        if (!second.isEmpty()) {
+            for (const char* part : {"Type", "First", "Second", "Channel"}) {
+                EXPECT_EQ(x(("Incoming" + std::string(part)).c_str()),
+                          x((second.toStdString() + part).c_str()))
+                    << part;
+            }
+        }
+        screenshot(("RuleSetting-" + std::to_string(functions.indexOf(function) + 1)).c_str());
+    }
+}
+
 struct EditableCase {
     const char* name;
     const char* product;
