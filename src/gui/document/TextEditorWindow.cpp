@@ -12,8 +12,10 @@
 #include <QTextBlock>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "core/app/DocumentPaths.h"
+#include "core/document/DocumentLimits.h"
 #include "core/document/EditorTexts.h"
 #include "core/document/MidiFileExport.h"
 #include "core/document/RtfReader.h"
@@ -341,21 +343,30 @@ bool TextEditorWindow::openit() {
 }
 
 bool TextEditorWindow::loadFile(const QString& path) {
-    std::string error;
+    // Only a file is a document: a device or a pipe would be read without end.
+    if (!platform::fileExists(path.toStdString())) {
+        showWarning(q(::corlinth::texts::fileDoesNotExist));
+        return false;
+    }
     const std::optional<std::uint64_t> size = platform::fileSize(path.toStdString());
     if (size && *size > texts::documentSizeLimit) {
         showWarning(q(texts::tooLargeWarning));
         return false;
     }
+    std::string error;
     const std::optional<std::string> bytes =
         platform::readFile(path.toStdString(), &error, texts::documentSizeLimit);
     if (!bytes) {
         showWarning(QString::fromStdString(error));
         return false;
     }
-    const DocumentReading reading = readDocumentFile(*bytes);
+    const std::optional<DocumentReading> reading = readDocumentWithinLimits(*bytes);
+    if (!reading) {
+        showWarning(q(texts::tooLargeWarning));
+        return false;
+    }
     m_text->hide();
-    m_text->setRichDocument(reading.document);
+    m_text->setRichDocument(reading->document);
     m_fileName = path;
     updateTitle();
     m_text->moveCaretToEnd();
