@@ -578,21 +578,25 @@ void TextEditorWindow::decodeTimer() {
     m_text->setCaretToLine(line);
     const std::optional<EditSettingFind> find =
         findSettingForEdit(*m_text, static_cast<std::size_t>(line), *m_profile, m_catalogue);
-    auto restoreSelection = [this](int shift) {
-        QTextCursor cursor = m_text->textCursor();
+    // The saved selection, each end moved past the line break when one went in before it.
+    int insertedAt = INT_MAX;
+    auto restoreSelection = [this, &insertedAt] {
         const int end = m_text->document()->characterCount() - 1;
-        cursor.setPosition(std::min(m_savedSelectionStart + shift, end));
-        cursor.setPosition(std::min(m_savedSelectionEnd + shift, end), QTextCursor::KeepAnchor);
+        auto restored = [&](int position) {
+            return std::min(position + (position >= insertedAt ? 1 : 0), end);
+        };
+        QTextCursor cursor = m_text->textCursor();
+        cursor.setPosition(restored(m_savedSelectionStart));
+        cursor.setPosition(restored(m_savedSelectionEnd), QTextCursor::KeepAnchor);
         m_text->setTextCursor(cursor);
     };
     if (!find) {
-        restoreSelection(0);
+        restoreSelection();
         return;
     }
-    int shift = 0;
     if (find->insertBlankLineBefore) {
         // Settings always have a blank line before them; the click puts it there.
-        const int at = m_text->lineStart(static_cast<int>(find->firstLine) - 1);
+        insertedAt = m_text->lineStart(static_cast<int>(find->firstLine) - 1);
         EditPlan plan;
         plan.edits.push_back({LineEdit::Kind::Insert, find->firstLine - 1, 0, {RichLine{}}});
         plan.caretLine = find->firstLine;
@@ -602,19 +606,10 @@ void TextEditorWindow::decodeTimer() {
     }
     m_text->selectLines(static_cast<int>(find->firstLine), static_cast<int>(find->lineCount));
     m_parsed = find->parsed;
-    m_edited = EditedSetting{};
-    m_edited.firstLine = find->firstLine;
-    m_edited.ruleUnit = m_profile->ruleUnit;
-    if (m_profile->ruleUnit) {
-        std::size_t events = 0;
-        for (const Bytes& bytes : m_parsed.eventBytes) {
-            events += bytes.empty() ? 0 : 1;
-        }
-        m_edited.eventLines = events;
-    }
+    m_edited = editedSetting(*find, *m_profile);
     m_pendingDialog = std::string(find->dialog);
     if (find->dialog.empty()) {
-        restoreSelection(shift);
+        restoreSelection();
         return;
     }
     emit editSettingOffered(m_pickPoint);
