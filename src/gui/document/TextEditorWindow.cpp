@@ -57,6 +57,9 @@ TextEditorWindow::TextEditorWindow(EditorEnvironment& environment, const Product
     m_text->setEditorFont(editorFont(environment.mode()));
     m_text->setControlClickEdits(environment.mode() == PlatformMode::Mac);
     m_text->installEventFilter(this);
+    // The box follows the panel whenever the panel changes: on a resize of the window, and when
+    // the menu bar appears after the layout timer and takes its height from the panel.
+    m_panel->installEventFilter(this);
     connect(m_text, &DocumentText::editRequested, this, &TextEditorWindow::requestEdit);
 
     buildMenus();
@@ -94,12 +97,6 @@ QAction* TextEditorWindow::addItem(QMenu* menu, std::string_view caption,
 
 void TextEditorWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    if (m_env.mode() == PlatformMode::Mac) {
-        const FontSpec font = macMenuFont();
-        QFont menuFont(q(font.family), font.pointSize);
-        menuFont.setBold(font.bold);
-        bar->setFont(menuFont);
-    }
 
     m_fileMenu = bar->addMenu(q(texts::fileMenu));
     m_fileMenu->setObjectName(QStringLiteral("File1"));
@@ -196,6 +193,21 @@ void TextEditorWindow::buildMenus() {
     for (QMenu* menu : {m_fileMenu, m_editMenu, m_settingMenu, m_programMenu, m_helpMenu}) {
         menu->menuAction()->setVisible(false);
     }
+
+    // Mac mode draws its menus in its own font. The drop-down and pop-up menus are windows of
+    // their own, which do not take the menu bar's font, so each is given it.
+    if (m_env.mode() == PlatformMode::Mac) {
+        const FontSpec font = macMenuFont();
+        QFont menuFont(q(font.family), font.pointSize);
+        menuFont.setBold(font.bold);
+        bar->setFont(menuFont);
+        for (QMenu* menu : {m_fileMenu, m_editMenu, m_settingMenu, m_programMenu, m_firmwareMenu,
+                            m_helpMenu, m_popup}) {
+            if (menu != nullptr) {
+                menu->setFont(menuFont);
+            }
+        }
+    }
 }
 
 void TextEditorWindow::layoutTimer() {
@@ -211,8 +223,7 @@ void TextEditorWindow::layoutTimer() {
     m_text->setFocus();
 }
 
-void TextEditorWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+void TextEditorWindow::fitText() {
     // The box sits 2 pixels from the panel's left edge; Mac mode leaves one pixel more room.
     const bool mac = m_env.mode() == PlatformMode::Mac;
     const QSize panel = m_panel->size();
@@ -292,7 +303,6 @@ void TextEditorWindow::initialize() {
     m_fileName.clear();
     newroutine();
     m_text->document()->clearUndoRedoStacks();
-    m_replacementPending = false;
     documentChanged(DocumentChange::New);
 }
 
@@ -372,7 +382,6 @@ bool TextEditorWindow::loadFile(const QString& path) {
     m_text->moveCaretToEnd();
     m_text->setModified(false);
     m_text->document()->clearUndoRedoStacks();
-    m_replacementPending = false;
     m_text->show();
     documentChanged(DocumentChange::Opened);
     return true;
@@ -387,7 +396,6 @@ bool TextEditorWindow::writeDocument(const QString& path) {
         return false;
     }
     m_text->setModified(false);
-    m_replacementPending = false;
     return true;
 }
 
@@ -532,7 +540,6 @@ void TextEditorWindow::insertline(const SettingHandover& setting) {
         planInsert(*m_text, static_cast<std::size_t>(anchor), setting, m_editHint);
     m_text->hide();
     m_text->applyPlan(plan);
-    m_replacementPending = false;
     m_text->show();
     m_text->setFocus();
 }
@@ -544,16 +551,16 @@ void TextEditorWindow::replaceline(const SettingHandover& setting) {
     m_text->applyPlan(plan);
     m_text->show();
     m_text->setFocus();
-    m_replacementPending = true;
 }
 
 void TextEditorWindow::undoproc() {
-    // Every insert and replace is one undo step of the text, so Undo after a replacement
-    // brings back exactly the text before the dialog's OK.
+    // Every insert and every replace is one undo step of the text, so one Undo after a
+    // replacement brings back exactly the text before the dialog's OK; no flag has to tell a
+    // replacement from other changes.
     m_text->hide();
-    m_text->document()->undo();
     QTextCursor cursor = m_text->textCursor();
-    cursor.setPosition(cursor.selectionEnd());
+    m_text->document()->undo(&cursor);
+    cursor.setPosition(cursor.selectionEnd());  // the caret to the end of what the undo gave
     m_text->setTextCursor(cursor);
     m_text->show();
     m_text->setFocus();
@@ -601,8 +608,6 @@ void TextEditorWindow::decodeTimer() {
         plan.edits.push_back({LineEdit::Kind::Insert, find->firstLine - 1, 0, {RichLine{}}});
         plan.caretLine = find->firstLine;
         m_text->applyPlan(plan);
-        if (m_savedSelectionStart >= at)
-            shift = 1;
     }
     m_text->selectLines(static_cast<int>(find->firstLine), static_cast<int>(find->lineCount));
     m_parsed = find->parsed;
@@ -628,6 +633,17 @@ void TextEditorWindow::editSetting() {
 }
 
 bool TextEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panel && event->type() == QEvent::Resize) {
+        fitText();
+    }
+    // Undo typed in the box is the editor's Undo, not only the box's own: it hides the box
+    // while it works and leaves the caret at the end of what came back. A read-only box (the
+    // document is being sent) is left to refuse it.
+    if (watched == m_text && event->type() == QEvent::KeyPress && !m_text->isReadOnly() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        undoproc();
+        return true;
+    }
     // Mac mode: Option acts as the command key for bold, copy, paste, cut and undo.
     if (watched == m_text && event->type() == QEvent::KeyPress &&
         m_env.mode() == PlatformMode::Mac) {
@@ -778,7 +794,12 @@ void TextEditorWindow::importit() {
     request.folder = documentsFolder();
     request.filter = q(texts::importFilter);
     request.defaultExtension = q(texts::midiExtension);
+    const bool mac = m_env.mode() == PlatformMode::Mac;
+    if (mac)
+        hide();
     const std::optional<QString> chosen = FileDialogs::ask(this, request);
+    if (mac)
+        show();
     if (!chosen) {
         return;
     }
