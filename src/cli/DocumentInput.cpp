@@ -3,6 +3,7 @@
 #include "cli/CliTexts.h"
 #include "cli/StructuredInput.h"
 #include "core/app/FixedTexts.h"
+#include "core/document/DocumentLimits.h"
 #include "core/document/EditorTexts.h"
 #include "core/document/RtfReader.h"
 #include "core/midi/TransmissionEngine.h"
@@ -84,7 +85,12 @@ std::optional<std::vector<std::string>> readDocumentLines(const std::string& pat
     if (!bytes) {
         return std::nullopt;
     }
-    return readDocumentFile(*bytes).document.plainLines();
+    const std::optional<DocumentReading> reading = readDocumentWithinLimits(*bytes);
+    if (!reading) {
+        err << editor_texts::tooLargeWarning << '\n';
+        return std::nullopt;
+    }
+    return reading->document.plainLines();
 }
 
 bool writeOutput(const std::string& path, std::string_view bytes, std::ostream& err) {

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
+#include <array>
 
 namespace corlinth::platform {
 namespace {
@@ -22,6 +24,11 @@ FileResult failure(const QString& message) {
 
 std::optional<std::string> readFile(const std::string& path, std::string* error,
                                     std::uint64_t limit) {
+    const auto tooLarge = [&] {
+        if (error)
+            *error = "File too large.";
+        return std::nullopt;
+    };
     QFile file(q(path));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -29,17 +36,31 @@ std::optional<std::string> readFile(const std::string& path, std::string* error,
         return std::nullopt;
     }
     if (static_cast<std::uint64_t>(file.size()) > limit) {
-        if (error)
-            *error = "File too large.";
-        return std::nullopt;
+        return tooLarge();
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString().toStdString();
-        return std::nullopt;
+    // The size is only what the file claims: a device or a pipe says 0 and never ends, and a
+    // file may grow while it is read. One byte past the limit is all it takes to know.
+    const std::uint64_t most = limit == UINT64_MAX ? limit : limit + 1;
+    std::string bytes;
+    std::array<char, 64 * 1024> buffer{};
+    while (bytes.size() < most) {
+        const auto want =
+            static_cast<qint64>(std::min<std::uint64_t>(buffer.size(), most - bytes.size()));
+        const qint64 got = file.read(buffer.data(), want);
+        if (got < 0) {
+            if (error)
+                *error = file.errorString().toStdString();
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    return bytes.toStdString();
+    if (bytes.size() > limit) {
+        return tooLarge();
+    }
+    return bytes;
 }
 
 FileResult writeFileAtomically(const std::string& path, const std::string& bytes) {

@@ -15,7 +15,10 @@ struct FileResult {
     explicit operator bool() const { return ok; }
 };
 
-// Reads a whole file, refusing anything larger than `limit` bytes without reading it.
+// Reads a whole file, refusing anything larger than `limit` bytes: a file that says it is
+// larger without reading it, and any other after reading at most one byte more than the limit.
+// It reads whatever the path leads to; a caller that wants only files checks fileExists first
+// (opening a pipe waits for its writer).
 std::optional<std::string> readFile(const std::string& path, std::string* error = nullptr,
                                     std::uint64_t limit = UINT64_MAX);
 

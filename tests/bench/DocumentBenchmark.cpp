@@ -1,5 +1,5 @@
 // Prints how long the editor takes with a large settings document: 10,000 settings, about
-// 1.5 MB of RTF. Figures, not assertions: run it with ./test.sh --bench.
+// 2.3 MB of RTF (their comments are long). Figures, not assertions: run it with ./test.sh --bench.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>

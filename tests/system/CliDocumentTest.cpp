@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"Vantrel", "vantrel-clock.txt"},
         // A rule unit's settings with event lines that hold placeholders.
         Fixture{"Vantrel", "vantrel-rules.txt"},
+        // The smaller rule unit: a store entry, a trigger whose note the file closes again,
+        // its variable placeholders.
+        Fixture{"Sodrin", "sodrin-rules.txt"},
         // RTF with CR, CR LF, U+2029 and a frame mark inside its lines, where the editor
         // breaks them.
         Fixture{"Kelto", "escaped-line-breaks.rtf"}),
@@ -137,16 +140,28 @@ TEST(CliMessages, PrintsPlaceholdersAsZero) {
 
 // The window's `importit` followed by Save As: the same document, written the same way, in
 // either platform mode (the edit hints and the font differ).
-TEST(CliImport, WritesTheDocumentTheWindowImports) {
+struct ImportFixture {
+    const char* product;
+    const char* file;
+    const char* note;  // one of the old notes, which come below the settings
+};
+
+void PrintTo(const ImportFixture& f, std::ostream* os) {
+    *os << f.product << " " << f.file;
+}
+
+class CliImport : public ::testing::TestWithParam<ImportFixture> {};
+
+TEST_P(CliImport, WritesTheDocumentTheWindowImports) {
     QTemporaryDir dir;
-    const std::string in = fixturePath("pirrow-version1.mid");
+    const std::string in = fixturePath(GetParam().file);
     const std::optional<std::string> file = platform::readFile(in);
     ASSERT_TRUE(file);
-    const VersionOneProduct* part = textCatalogue("Pirrow")->versionOneProduct();
+    const VersionOneProduct* part = textCatalogue(GetParam().product)->versionOneProduct();
     ASSERT_NE(part, nullptr);
     for (const PlatformMode mode : {PlatformMode::Windows, PlatformMode::Mac}) {
         const QString out = dir.filePath(mode == PlatformMode::Mac ? "mac.rtf" : "windows.rtf");
-        QStringList arguments{"import-v1", "--product", "Pirrow", q(in), out};
+        QStringList arguments{"import-v1", "--product", GetParam().product, q(in), out};
         if (mode == PlatformMode::Mac) {
             arguments << "--mac-mode";
         }
@@ -161,10 +176,23 @@ TEST(CliImport, WritesTheDocumentTheWindowImports) {
                   writeRtf(*imported.document, font.family, font.pointSize));
         // The old notes come below the settings, and the hints are the mode's own.
         const std::vector<std::string> lines = testing::openedLines(out.toStdString());
-        EXPECT_NE(std::ranges::find(lines, "{ Sustain pedal setup }"), lines.end());
-        EXPECT_NE(lines[1].find(editHintSuffix(mode)), std::string::npos) << lines[1];
+        EXPECT_NE(std::ranges::find(lines, GetParam().note), lines.end());
+        EXPECT_GT(std::ranges::count_if(lines,
+                                        [&](const std::string& line) {
+                                            return line.find(editHintSuffix(mode)) !=
+                                                   std::string::npos;
+                                        }),
+                  1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CliImport,
+    ::testing::Values(ImportFixture{"Pirrow", "pirrow-version1.mid", "{ Sustain pedal setup }"},
+                      // A note, a Control Change with its threshold, a Program Change list
+                      // and the two System Exclusive triggers.
+                      ImportFixture{"Tessol", "tessol-version1.mid", "{ Organ swell relay }"}),
+    [](const auto& info) { return std::string(info.param.product); });
 
 }  // namespace
 }  // namespace corlinth

@@ -34,6 +34,9 @@ TEST(CliErrors, GiveTheRightMessageAndStatus) {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.mid");
     const QString pirrow = fixture("pirrow-settings.rtf");
+    // Half a megabyte of empty lines: far more lines than any settings document.
+    const QString manyLines = dir.filePath("many-lines.txt");
+    ASSERT_TRUE(platform::writeFileAtomically(manyLines.toStdString(), std::string(500000, '\n')));
     const ErrorCase cases[] = {
         {{}, 2, "corlinth-cli: no command given"},
         {{"transmit", pirrow}, 2, "corlinth-cli: unknown command \"transmit\""},
@@ -65,6 +68,13 @@ TEST(CliErrors, GiveTheRightMessageAndStatus) {
         {{"send", "--product", "Pirrow", "--midi-api", "oss", pirrow},
          2,
          "corlinth-cli: --midi-api: unknown MIDI system \"oss\" (alsa or jack)"},
+        {{"import-v1", "--product", "Tessol", fixture("pirrow-version1.mid"), out},
+         1,
+         "Not a valid Tessol file."},
+        {{"import-v1", "--product", "Tessol", dir.filePath("missing.mid"), out},
+         1,
+         "File does not exist."},
+        {{"messages", "--product", "Pirrow", manyLines}, 1, "This file is too large to open."},
         {{"import-v1", "--product", "Kelto", pirrow, out},
          2,
          "corlinth-cli: Kelto files of the first version cannot be imported."},

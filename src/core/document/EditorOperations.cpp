@@ -140,9 +140,6 @@ Inserted insertSetting(LineRecorder& doc, std::size_t anchorLine, const SettingH
     return {point, count};
 }
 
-bool isMessageLine(std::string_view line) {
-    return lineKind(line) == LineKind::Message;
-}
 bool isCommentLine(std::string_view line) {
     return lineKind(line) == LineKind::Comment;
 }
@@ -195,21 +192,13 @@ EditPlan planReplace(const LineSource& lines, const EditedSetting& edited,
         caret -= 2;
     }
 
-    // The edited setting: its first line, its further message lines, its comment and the
-    // blank line after it.
-    std::size_t count = 1;
-    if (edited.eventLines) {
-        count += *edited.eventLines;
-    } else if (old + count < doc.size() && isMessageLine(doc.at(old + count))) {
-        ++count;
-    }
-    if (old + count < doc.size() && isCommentLine(doc.at(old + count))) {
-        ++count;
-    }
+    // The edited setting as Edit Setting selected it, and the blank line after it. The line
+    // under a setting without a second line is left alone even when it is a message line:
+    // there it is the next setting or a message of its own.
+    std::size_t count = std::min(std::max<std::size_t>(edited.lineCount, 1), doc.size() - old);
     if (old + count < doc.size() && doc.at(old + count).empty()) {
         ++count;
     }
-    count = std::min(count, doc.size() - old);
     doc.remove(old, count);
     if (old < caret) {
         caret -= count;  // the rule units' first line: the new setting went in below the old
@@ -295,6 +284,10 @@ std::optional<EditSettingFind> findSettingForEdit(const LineSource& lines, std::
     result.lineCount = next - s;
     result.dialog = catalogue ? catalogue->dialogFor(result.parsed.bytes) : std::string_view();
     return result;
+}
+
+EditedSetting editedSetting(const EditSettingFind& find, const EditorProfile& profile) {
+    return {find.firstLine, find.lineCount, profile.ruleUnit};
 }
 
 void applyEdits(std::vector<std::string>& lines, const std::vector<LineEdit>& edits) {

@@ -39,17 +39,18 @@ struct EditPlan {
 EditPlan planInsert(const LineSource& lines, std::size_t anchorLine, const SettingHandover& setting,
                     std::string_view editHint);
 
-// The setting that "Edit Setting..." selected, for `replaceline`.
+// The setting that "Edit Setting..." selected, for `replaceline`: exactly the lines its search
+// took (the setting line; a two-line setting's second line or a rule entry's event lines; its
+// comment). A message line that merely stands under them is another setting or message and is
+// not part of it.
 struct EditedSetting {
     std::size_t firstLine = 0;
-    // The rule units know how many event lines belong to the message line; for the others the
-    // line after the setting line goes with it when it is a message line.
-    std::optional<std::size_t> eventLines;
+    std::size_t lineCount = 1;
     bool ruleUnit = false;
 };
 
-// `replaceline`: the new setting goes into the blank line above the edited one, which is then
-// removed with its comment and the blank line after it. The caret ends at the start of the
+// `replaceline`: the new setting goes into the blank line above the edited one, whose selected
+// lines are then removed with the blank line after them. The caret ends at the start of the
 // blank line that follows the new setting.
 EditPlan planReplace(const LineSource& lines, const EditedSetting& edited,
                      const SettingHandover& setting, std::string_view editHint);
@@ -72,6 +73,9 @@ struct EditSettingFind {
 std::optional<EditSettingFind> findSettingForEdit(const LineSource& lines, std::size_t caretLine,
                                                   const EditorProfile& profile,
                                                   const TextCatalogue* catalogue);
+
+// What `replaceline` replaces after "Edit Setting..." on this find.
+EditedSetting editedSetting(const EditSettingFind& find, const EditorProfile& profile);
 
 // Comment parts as written: a part ending in "}" has its brace replaced by a blank and the hint.
 std::string commentWithHint(const SettingHandover& setting, std::string_view editHint);

@@ -5,8 +5,8 @@
 namespace corlinth::gui {
 namespace {
 
-std::deque<std::optional<QString>>& queued() {
-    static std::deque<std::optional<QString>> answers;
+std::deque<FileDialogs::Answerer>& queued() {
+    static std::deque<FileDialogs::Answerer> answers;
     return answers;
 }
 
@@ -31,9 +31,9 @@ QStringList FileDialogs::qtFilters(const QString& programFilter) {
 std::optional<QString> FileDialogs::ask(QWidget* parent, const FileDialogRequest& request) {
     if (!queued().empty()) {
         asked().push_back(request);
-        std::optional<QString> answer = queued().front();
+        const Answerer answer = std::move(queued().front());
         queued().pop_front();
-        return answer;
+        return answer(parent);
     }
     QFileDialog dialog(parent, request.title, request.folder);
     dialog.setNameFilters(qtFilters(request.filter));
@@ -56,7 +56,11 @@ std::optional<QString> FileDialogs::ask(QWidget* parent, const FileDialogRequest
 }
 
 void FileDialogs::queueAnswer(std::optional<QString> path) {
-    queued().push_back(std::move(path));
+    queued().push_back([path = std::move(path)](QWidget*) { return path; });
+}
+
+void FileDialogs::queueAnswer(Answerer answer) {
+    queued().push_back(std::move(answer));
 }
 
 bool FileDialogs::hasQueuedAnswers() {

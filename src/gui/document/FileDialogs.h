@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace corlinth::gui {
@@ -29,6 +30,10 @@ class FileDialogs {
     static std::optional<QString> ask(QWidget* parent, const FileDialogRequest& request);
 
     static void queueAnswer(std::optional<QString> path);
+    // An answer worked out as the dialog is asked, given the window that asks: a test looks
+    // at that window while its dialog would be open.
+    using Answerer = std::function<std::optional<QString>(QWidget* parent)>;
+    static void queueAnswer(Answerer answer);
     static bool hasQueuedAnswers();
     static void clearQueuedAnswers();
     // The requests made while answers were queued, newest last (tests read titles and names).

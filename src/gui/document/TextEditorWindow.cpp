@@ -12,8 +12,10 @@
 #include <QTextBlock>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "core/app/DocumentPaths.h"
+#include "core/document/DocumentLimits.h"
 #include "core/document/EditorTexts.h"
 #include "core/document/MidiFileExport.h"
 #include "core/document/RtfReader.h"
@@ -55,6 +57,9 @@ TextEditorWindow::TextEditorWindow(EditorEnvironment& environment, const Product
     m_text->setEditorFont(editorFont(environment.mode()));
     m_text->setControlClickEdits(environment.mode() == PlatformMode::Mac);
     m_text->installEventFilter(this);
+    // The box follows the panel whenever the panel changes: on a resize of the window, and when
+    // the menu bar appears after the layout timer and takes its height from the panel.
+    m_panel->installEventFilter(this);
     connect(m_text, &DocumentText::editRequested, this, &TextEditorWindow::requestEdit);
 
     buildMenus();
@@ -92,12 +97,6 @@ QAction* TextEditorWindow::addItem(QMenu* menu, std::string_view caption,
 
 void TextEditorWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    if (m_env.mode() == PlatformMode::Mac) {
-        const FontSpec font = macMenuFont();
-        QFont menuFont(q(font.family), font.pointSize);
-        menuFont.setBold(font.bold);
-        bar->setFont(menuFont);
-    }
 
     m_fileMenu = bar->addMenu(q(texts::fileMenu));
     m_fileMenu->setObjectName(QStringLiteral("File1"));
@@ -194,6 +193,21 @@ void TextEditorWindow::buildMenus() {
     for (QMenu* menu : {m_fileMenu, m_editMenu, m_settingMenu, m_programMenu, m_helpMenu}) {
         menu->menuAction()->setVisible(false);
     }
+
+    // Mac mode draws its menus in its own font. The drop-down and pop-up menus are windows of
+    // their own, which do not take the menu bar's font, so each is given it.
+    if (m_env.mode() == PlatformMode::Mac) {
+        const FontSpec font = macMenuFont();
+        QFont menuFont(q(font.family), font.pointSize);
+        menuFont.setBold(font.bold);
+        bar->setFont(menuFont);
+        for (QMenu* menu : {m_fileMenu, m_editMenu, m_settingMenu, m_programMenu, m_firmwareMenu,
+                            m_helpMenu, m_popup}) {
+            if (menu != nullptr) {
+                menu->setFont(menuFont);
+            }
+        }
+    }
 }
 
 void TextEditorWindow::layoutTimer() {
@@ -209,8 +223,7 @@ void TextEditorWindow::layoutTimer() {
     m_text->setFocus();
 }
 
-void TextEditorWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+void TextEditorWindow::fitText() {
     // The box sits 2 pixels from the panel's left edge; Mac mode leaves one pixel more room.
     const bool mac = m_env.mode() == PlatformMode::Mac;
     const QSize panel = m_panel->size();
@@ -290,7 +303,6 @@ void TextEditorWindow::initialize() {
     m_fileName.clear();
     newroutine();
     m_text->document()->clearUndoRedoStacks();
-    m_replacementPending = false;
     documentChanged(DocumentChange::New);
 }
 
@@ -341,27 +353,35 @@ bool TextEditorWindow::openit() {
 }
 
 bool TextEditorWindow::loadFile(const QString& path) {
-    std::string error;
+    // Only a file is a document: a device or a pipe would be read without end.
+    if (!platform::fileExists(path.toStdString())) {
+        showWarning(q(::corlinth::texts::fileDoesNotExist));
+        return false;
+    }
     const std::optional<std::uint64_t> size = platform::fileSize(path.toStdString());
     if (size && *size > texts::documentSizeLimit) {
         showWarning(q(texts::tooLargeWarning));
         return false;
     }
+    std::string error;
     const std::optional<std::string> bytes =
         platform::readFile(path.toStdString(), &error, texts::documentSizeLimit);
     if (!bytes) {
         showWarning(QString::fromStdString(error));
         return false;
     }
-    const DocumentReading reading = readDocumentFile(*bytes);
+    const std::optional<DocumentReading> reading = readDocumentWithinLimits(*bytes);
+    if (!reading) {
+        showWarning(q(texts::tooLargeWarning));
+        return false;
+    }
     m_text->hide();
-    m_text->setRichDocument(reading.document);
+    m_text->setRichDocument(reading->document);
     m_fileName = path;
     updateTitle();
     m_text->moveCaretToEnd();
     m_text->setModified(false);
     m_text->document()->clearUndoRedoStacks();
-    m_replacementPending = false;
     m_text->show();
     documentChanged(DocumentChange::Opened);
     return true;
@@ -376,7 +396,6 @@ bool TextEditorWindow::writeDocument(const QString& path) {
         return false;
     }
     m_text->setModified(false);
-    m_replacementPending = false;
     return true;
 }
 
@@ -521,7 +540,6 @@ void TextEditorWindow::insertline(const SettingHandover& setting) {
         planInsert(*m_text, static_cast<std::size_t>(anchor), setting, m_editHint);
     m_text->hide();
     m_text->applyPlan(plan);
-    m_replacementPending = false;
     m_text->show();
     m_text->setFocus();
 }
@@ -533,16 +551,16 @@ void TextEditorWindow::replaceline(const SettingHandover& setting) {
     m_text->applyPlan(plan);
     m_text->show();
     m_text->setFocus();
-    m_replacementPending = true;
 }
 
 void TextEditorWindow::undoproc() {
-    // Every insert and replace is one undo step of the text, so Undo after a replacement
-    // brings back exactly the text before the dialog's OK.
+    // Every insert and every replace is one undo step of the text, so one Undo after a
+    // replacement brings back exactly the text before the dialog's OK; no flag has to tell a
+    // replacement from other changes.
     m_text->hide();
-    m_text->document()->undo();
     QTextCursor cursor = m_text->textCursor();
-    cursor.setPosition(cursor.selectionEnd());
+    m_text->document()->undo(&cursor);
+    cursor.setPosition(cursor.selectionEnd());  // the caret to the end of what the undo gave
     m_text->setTextCursor(cursor);
     m_text->show();
     m_text->setFocus();
@@ -567,43 +585,36 @@ void TextEditorWindow::decodeTimer() {
     m_text->setCaretToLine(line);
     const std::optional<EditSettingFind> find =
         findSettingForEdit(*m_text, static_cast<std::size_t>(line), *m_profile, m_catalogue);
-    auto restoreSelection = [this](int shift) {
-        QTextCursor cursor = m_text->textCursor();
+    // The saved selection, each end moved past the line break when one went in before it.
+    int insertedAt = INT_MAX;
+    auto restoreSelection = [this, &insertedAt] {
         const int end = m_text->document()->characterCount() - 1;
-        cursor.setPosition(std::min(m_savedSelectionStart + shift, end));
-        cursor.setPosition(std::min(m_savedSelectionEnd + shift, end), QTextCursor::KeepAnchor);
+        auto restored = [&](int position) {
+            return std::min(position + (position >= insertedAt ? 1 : 0), end);
+        };
+        QTextCursor cursor = m_text->textCursor();
+        cursor.setPosition(restored(m_savedSelectionStart));
+        cursor.setPosition(restored(m_savedSelectionEnd), QTextCursor::KeepAnchor);
         m_text->setTextCursor(cursor);
     };
     if (!find) {
-        restoreSelection(0);
+        restoreSelection();
         return;
     }
-    int shift = 0;
     if (find->insertBlankLineBefore) {
         // Settings always have a blank line before them; the click puts it there.
-        const int at = m_text->lineStart(static_cast<int>(find->firstLine) - 1);
+        insertedAt = m_text->lineStart(static_cast<int>(find->firstLine) - 1);
         EditPlan plan;
         plan.edits.push_back({LineEdit::Kind::Insert, find->firstLine - 1, 0, {RichLine{}}});
         plan.caretLine = find->firstLine;
         m_text->applyPlan(plan);
-        if (m_savedSelectionStart >= at)
-            shift = 1;
     }
     m_text->selectLines(static_cast<int>(find->firstLine), static_cast<int>(find->lineCount));
     m_parsed = find->parsed;
-    m_edited = EditedSetting{};
-    m_edited.firstLine = find->firstLine;
-    m_edited.ruleUnit = m_profile->ruleUnit;
-    if (m_profile->ruleUnit) {
-        std::size_t events = 0;
-        for (const Bytes& bytes : m_parsed.eventBytes) {
-            events += bytes.empty() ? 0 : 1;
-        }
-        m_edited.eventLines = events;
-    }
+    m_edited = editedSetting(*find, *m_profile);
     m_pendingDialog = std::string(find->dialog);
     if (find->dialog.empty()) {
-        restoreSelection(shift);
+        restoreSelection();
         return;
     }
     emit editSettingOffered(m_pickPoint);
@@ -622,6 +633,17 @@ void TextEditorWindow::editSetting() {
 }
 
 bool TextEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panel && event->type() == QEvent::Resize) {
+        fitText();
+    }
+    // Undo typed in the box is the editor's Undo, not only the box's own: it hides the box
+    // while it works and leaves the caret at the end of what came back. A read-only box (the
+    // document is being sent) is left to refuse it.
+    if (watched == m_text && event->type() == QEvent::KeyPress && !m_text->isReadOnly() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        undoproc();
+        return true;
+    }
     // Mac mode: Option acts as the command key for bold, copy, paste, cut and undo.
     if (watched == m_text && event->type() == QEvent::KeyPress &&
         m_env.mode() == PlatformMode::Mac) {
@@ -772,7 +794,12 @@ void TextEditorWindow::importit() {
     request.folder = documentsFolder();
     request.filter = q(texts::importFilter);
     request.defaultExtension = q(texts::midiExtension);
+    const bool mac = m_env.mode() == PlatformMode::Mac;
+    if (mac)
+        hide();
     const std::optional<QString> chosen = FileDialogs::ask(this, request);
+    if (mac)
+        show();
     if (!chosen) {
         return;
     }

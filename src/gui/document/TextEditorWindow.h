@@ -80,7 +80,6 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     const ProductRecord& product() const { return m_product; }
     const EditorProfile& profile() const { return *m_profile; }
     const TextCatalogue* catalogue() const { return m_catalogue; }
-    bool replacementPending() const { return m_replacementPending; }
 
     // Menu operations, also reached by tests.
     void newDocument();
@@ -117,7 +116,6 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -125,6 +123,7 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
     QAction* addItem(QMenu* menu, std::string_view caption, const QKeySequence& shortcut,
                      std::function<void()> act);
     void layoutTimer();
+    void fitText();
     void decodeTimer();
     void initialize();
     void newroutine();
@@ -169,7 +168,6 @@ class TextEditorWindow : public QMainWindow, public SettingEditor {
 
     QString m_fileName;
     bool m_editMode = false;
-    bool m_replacementPending = false;
     bool m_transportOpen = false;
     bool m_closeConfirmed = false;
     bool m_saveRefused = false;  // the last save did not write (cancelled, read-only, failed)

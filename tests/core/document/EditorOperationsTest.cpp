@@ -138,37 +138,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplaceCase{"Middle",
                     {"A", "{ a }", "", "B", "{ b }", "", "C", "{ c }", ""},
-                    {3, std::nullopt, false},
+                    {3, 2, false},
                     {"A", "{ a }", "", "F0 00 00 50 04 05 F7", kNewComment, "", "C", "{ c }", ""},
                     5},
         ReplaceCase{"FirstLineLeavesNoBlankLinesOnTop",
                     {"A", "{ a }", "", "B", "{ b }", ""},
-                    {0, std::nullopt, false},
+                    {0, 2, false},
                     {"F0 00 00 50 04 05 F7", kNewComment, "", "B", "{ b }", ""},
                     2},
         ReplaceCase{"TwoLineSetting",
                     {"A", "{ a }", "", "F0 00 00 50 04 06 01 F7", "F0 41 F7", "{ s }", "", "C"},
-                    {3, std::nullopt, false},
+                    {3, 3, false},
                     {"A", "{ a }", "", "F0 00 00 50 04 05 F7", kNewComment, "", "C", ""},
                     5},
         ReplaceCase{"LastSettingWithoutBlankLine",
                     {"A", "{ a }", "", "B", "{ b }"},
-                    {3, std::nullopt, false},
+                    {3, 2, false},
                     {"A", "{ a }", "", "F0 00 00 50 04 05 F7", kNewComment, ""},
                     5},
         ReplaceCase{"SettingWithoutComment",
                     {"", "B", "", "C"},
-                    {1, std::nullopt, false},
+                    {1, 1, false},
                     {"F0 00 00 50 04 05 F7", kNewComment, "", "C", ""},
                     2},
         ReplaceCase{"RuleEntryWithEventLines",
                     {"R", "B0 07 00", "B0 08 00", "{ r }", "", "S", "{ s }", ""},
-                    {0, 2, true},
+                    {0, 4, true},
                     {"F0 00 00 50 04 05 F7", kNewComment, "", "S", "{ s }", ""},
                     2},
         ReplaceCase{"RuleEntryFurtherDown",
                     {"X", "{ x }", "", "R", "B0 07 00", "{ r }", ""},
-                    {3, 1, true},
+                    {3, 3, true},
                     {"X", "{ x }", "", "F0 00 00 50 04 05 F7", kNewComment, ""},
                     5}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -339,6 +339,72 @@ TEST(FindForEdit, RuleEntriesTakeTheirEventLines) {
     EXPECT_EQ(find->dialog, "TVantrelSetting");
     EXPECT_FALSE(findSettingForEdit(doc, 0, vantrel, &catalogue));  // the clear-all line
 }
+
+// Edit Setting and then OK: the search's selection is what goes. A message line standing
+// right under a setting without a second line is the next setting or a message of its own and
+// stays where it is. (The text gets its final line break as every insert gives it one.)
+struct EditThenReplaceCase {
+    const char* name;
+    const char* product;
+    Lines before;
+    std::size_t caret;
+    Lines after;
+};
+
+void PrintTo(const EditThenReplaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditThenReplace : public ::testing::TestWithParam<EditThenReplaceCase> {};
+
+TEST_P(EditThenReplace, RemovesExactlyTheSelectedSetting) {
+    const EditThenReplaceCase& c = GetParam();
+    const EditorProfile& profile = *editorProfile(c.product);
+    TestCatalogue footswitch;
+    RuleTestCatalogue rules;
+    const TextCatalogue& catalogue =
+        profile.ruleUnit ? static_cast<const TextCatalogue&>(rules) : footswitch;
+    const auto find = findSettingForEdit(c.before, c.caret, profile, &catalogue);
+    ASSERT_TRUE(find);
+    ASSERT_FALSE(find->insertBlankLineBefore);
+    const EditPlan plan = planReplace(c.before, editedSetting(*find, profile), kNew, kHint);
+    Lines lines = c.before;
+    applyEdits(lines, plan.edits);
+    EXPECT_EQ(lines, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditThenReplace,
+    ::testing::Values(
+        EditThenReplaceCase{"ASettingRightUnderTheEditedOne",
+                            "Pirrow",
+                            {"{ free }", "", "F0 00 00 50 04 09 00 F7", "F0 00 00 50 04 0B F7",
+                             "{ tempo }", "", "B0 07 00"},
+                            2,
+                            {"{ free }", "", "F0 00 00 50 04 05 F7", kNewComment, "",
+                             "F0 00 00 50 04 0B F7", "{ tempo }", "", "B0 07 00", ""}},
+        EditThenReplaceCase{"AShortMessageRightUnderIt",
+                            "Pirrow",
+                            {"F0 00 00 50 04 00 01 00 F7", "{ device }", "",
+                             "F0 00 00 50 04 02 40 7F 00 F7", "90 3C 40", "", "B0 07 00"},
+                            3,
+                            {"F0 00 00 50 04 00 01 00 F7", "{ device }", "", "F0 00 00 50 04 05 F7",
+                             kNewComment, "", "90 3C 40", "", "B0 07 00", ""}},
+        EditThenReplaceCase{
+            "TwoLineSettingGoesWithItsSecondLine",
+            "Pirrow",
+            {"", "F0 00 00 50 04 06 01 F7", "F0 41 10 F7", "{ sysex }", "", "C0 05"},
+            2,
+            {"F0 00 00 50 04 05 F7", kNewComment, "", "C0 05", ""}},
+        EditThenReplaceCase{
+            "RuleEntryWithItsEventLineAndAnEntryRightUnderIt",
+            "Vantrel",
+            {"F0 00 00 50 29 00 F7", "{ clear }", "", "F0 00 00 50 29 01 01 F7", "B0 07 00",
+             "F0 00 00 50 29 01 02 F7", "B0 08 00", "{ second }"},
+            3,
+            {"F0 00 00 50 29 00 F7", "{ clear }", "", "F0 00 00 50 04 05 F7", kNewComment, "",
+             "F0 00 00 50 29 01 02 F7", "B0 08 00", "{ second }", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditorProfile, InitialDocuments) {
     EXPECT_EQ(initialDocumentLines(*editorProfile("Pirrow"), kHint),

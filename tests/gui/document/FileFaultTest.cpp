@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "core/app/ProductRegistry.h"
 #include "core/document/RtfWriter.h"
@@ -190,6 +195,113 @@ TEST_F(FileFaultTest, AHugeDocumentOpensAndAnOversizedFileIsRefused) {
     EXPECT_EQ(m_env.m_messages.back().text, "This file is too large to open.");
     EXPECT_EQ(m_window->text()->lines(), m_edited);
     EXPECT_EQ(m_window->fileName(), m_dir.filePath(QStringLiteral("source.rtf")));
+}
+
+// What is no file is no document: a device or a pipe chosen in the Open dialog is refused at
+// once, as the import refuses it, instead of being read without end or waited on.
+TEST_F(FileFaultTest, DevicesAndPipesAreNotOpened) {
+    editedDocument(20);
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.rtf"));
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    // Should the window open the pipe after all, a writer comes after a while and ends it, so
+    // that the test fails instead of waiting for ever.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int i = 0; i < 500 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const int fd = ::open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    });
+    for (const QString& path : {QStringLiteral("/dev/zero"), pipe}) {
+        const std::size_t before = m_env.m_messages.size();
+        FileDialogs::queueAnswer(path);
+        m_window->openDocument();  // the document has changed: asks first
+        m_window->mainjump(Answer::No);
+        ASSERT_EQ(m_env.m_messages.size(), before + 2) << path.toStdString();
+        EXPECT_EQ(m_env.m_messages.back().text, "File does not exist.");
+        EXPECT_EQ(m_window->text()->lines(), m_edited);
+        EXPECT_EQ(m_window->fileName(), m_dir.filePath(QStringLiteral("source.rtf")));
+    }
+    done = true;
+    writer.join();
+}
+
+// Reading stops one byte past the limit whatever size the file claims: a device says 0 and
+// never ends, a file of the system's own says 0 and holds more.
+TEST_F(FileFaultTest, ReadingStopsPastTheLimitWhateverTheSizeSays) {
+    std::string error;
+    EXPECT_EQ(platform::readFile("/dev/zero", &error, 1000), std::nullopt);
+    EXPECT_EQ(error, "File too large.");
+    error.clear();
+    EXPECT_EQ(platform::readFile("/proc/self/status", &error, 10), std::nullopt);
+    EXPECT_EQ(error, "File too large.");
+    const std::optional<std::string> status = platform::readFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+}
+
+// Within the byte limit a file can still hold millions of lines, or a line longer than any
+// setting, which the window would take ages and gigabytes to lay out: such a file is refused
+// at once, and the document stays.
+TEST_F(FileFaultTest, ADocumentOfTooManyLinesOrTooLongALineIsRefused) {
+    editedDocument(20);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"empty-lines.txt", std::string(4 * 1024 * 1024, '\n')},
+        {"paragraphs.rtf", "{\\rtf1 " +
+                               [] {
+                                   std::string marks;
+                                   for (int i = 0; i < 300000; ++i) {
+                                       marks += "\\par ";
+                                   }
+                                   return marks;
+                               }() +
+                               "}"},
+        {"one-line.txt", std::string(16 * 1024 * 1024 - 1, 'F')},
+    };
+    for (const auto& file : files) {
+        const QString path = m_dir.filePath(QString::fromLatin1(file.name));
+        ASSERT_TRUE(platform::writeFileAtomically(path.toStdString(), file.bytes));
+        const std::size_t before = m_env.m_messages.size();
+        QElapsedTimer clock;
+        clock.start();
+        FileDialogs::queueAnswer(path);
+        m_window->openDocument();
+        m_window->mainjump(Answer::No);
+        ASSERT_EQ(m_env.m_messages.size(), before + 2) << file.name;
+        EXPECT_EQ(m_env.m_messages.back().text, "This file is too large to open.");
+        EXPECT_LT(clock.elapsed(), 5000) << file.name;
+        EXPECT_EQ(m_window->text()->lines(), m_edited);
+    }
+}
+
+// "Generate Standard MIDI File..." into a place that cannot take the file: the musician is
+// told, nothing is left there, and the document is as it was.
+TEST_F(FileFaultTest, ExportingIntoAFullOrVanishedPlaceIsReported) {
+    editedDocument(20);
+    const QString link = m_dir.filePath(QStringLiteral("full.mid"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), link));
+    const QString folder = m_dir.filePath(QStringLiteral("usb stick"));
+    QDir().mkpath(folder);
+    QDir(folder).removeRecursively();
+    for (const QString& target : {link, folder + QStringLiteral("/setup.mid")}) {
+        const std::size_t before = m_env.m_messages.size();
+        m_window->generateMidiFile();
+        FileDialogs::queueAnswer(target);
+        m_window->mainjump(Answer::Yes);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !FileDialogs::hasQueuedAnswers(); }, 3000));
+        ASSERT_EQ(m_env.m_messages.size(), before + 2) << target.toStdString();
+        EXPECT_EQ(m_env.m_messages.back().kind, FakeEnvironment::Message::Warning);
+        EXPECT_EQ(m_window->text()->lines(), m_edited);
+        EXPECT_TRUE(m_window->text()->isModified());
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 }  // namespace

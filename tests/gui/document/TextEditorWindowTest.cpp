@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "gui/document/DocumentText.h"
 #include "gui/document/FileDialogs.h"
 #include "gui/document/TextEditorWindow.h"
+#include "gui/products/ProductFixture.h"
 #include "gui/support/FakeEnvironment.h"
 #include "platform/FileService.h"
 
@@ -87,10 +89,45 @@ class TextEditorWindowTest : public ::testing::Test {
         return offered.count() == 1;
     }
 
+    // An item of one of the window's menus, found by the captions the user reads.
+    static QAction* menuItem(TextEditorWindow& w, const QString& menu, const QString& item) {
+        for (QAction* entry : w.menuBar()->actions()) {
+            if (entry->text() == menu && entry->menu() != nullptr) {
+                for (QAction* action : entry->menu()->actions()) {
+                    if (action->text() == item) {
+                        return action;
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no item " << item.toStdString() << " in " << menu.toStdString();
+        return nullptr;
+    }
+
+    static void select(TextEditorWindow& w, int anchor, int position) {
+        QTextCursor cursor = w.text()->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        w.text()->setTextCursor(cursor);
+    }
+
     QTemporaryDir m_dir;
     FakeEnvironment m_env;
     PirrowLikeCatalogue m_catalogue;
     QWidget m_dialog;
+};
+
+// Counts how often a widget was hidden.
+class HideCounter : public QObject {
+  public:
+    explicit HideCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int hides = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        hides += event->type() == QEvent::Hide ? 1 : 0;
+        return false;
+    }
 };
 
 TEST_F(TextEditorWindowTest, OpensWithTheInitialDocumentAndMenus) {
@@ -152,7 +189,6 @@ TEST_F(TextEditorWindowTest, RightClickEditsAndReplacesTheFirstLineSetting) {
     EXPECT_FALSE(w->editMode());
     EXPECT_EQ(linesOf(*w), (Lines{"F0 00 00 50 04 02 40 7F 00 F7", kControlComment, ""}));
     EXPECT_EQ(w->text()->caretLine(), 2);
-    EXPECT_TRUE(w->replacementPending());
     w->undoproc();
     EXPECT_EQ(linesOf(*w), before);
 }
@@ -348,8 +384,212 @@ TEST_F(TextEditorWindowTest, MacModePadsTheMenusAndSaysControlClick) {
     EXPECT_EQ(w->settingMenu()->actions().front()->text(), "     Device Parameters...        ");
     EXPECT_TRUE(w->text()->lines()[1].ends_with("on power-up  (control-click to edit) }"));
     EXPECT_EQ(w->text()->font().family(), "Arial");
+    // Every menu in "Arial" 10 bold, the drop-down and pop-up menus as well as the bar.
+    std::vector<QWidget*> menus{w->menuBar(), w->popupMenu()};
+    for (QAction* entry : w->menuBar()->actions()) {
+        menus.push_back(entry->menu());
+    }
+    ASSERT_EQ(menus.size(), 7u);
+    for (QWidget* menu : menus) {
+        EXPECT_EQ(menu->font().family(), "Arial") << menu->objectName().toStdString();
+        EXPECT_EQ(menu->font().pointSize(), 10) << menu->objectName().toStdString();
+        EXPECT_TRUE(menu->font().bold()) << menu->objectName().toStdString();
+    }
     w->insertline(controlChange());
     EXPECT_NE(w->text()->toPlainText().indexOf("released  (control-click to edit) }"), -1);
+}
+
+// The box fills the panel once the menu bar has appeared above it, so its scroll bars are on
+// the screen, and it follows the panel when the window changes size.
+TEST_F(TextEditorWindowTest, TheTextBoxFillsThePanelAfterTheLayoutAndEachResize) {
+    for (const PlatformMode mode : {PlatformMode::Windows, PlatformMode::Mac}) {
+        m_env.m_mode = mode;
+        auto w = open("Pirrow");
+        const bool mac = mode == PlatformMode::Mac;
+        auto expectFitted = [&] {
+            const QWidget* panel = w->centralWidget();
+            ASSERT_EQ(panel->objectName(), "Panel1");
+            EXPECT_EQ(w->text()->geometry(), QRect(2, mac ? 1 : 0, panel->width() - (mac ? 3 : 2),
+                                                   panel->height() - (mac ? 2 : 0)));
+            // The horizontal scroll bar's lower edge is inside the window.
+            const QScrollBar* bar = w->text()->horizontalScrollBar();
+            ASSERT_TRUE(bar->isVisible());
+            EXPECT_LE(bar->mapTo(w.get(), QPoint(0, bar->height())).y(), w->height());
+        };
+        // The menu bar takes its height from the panel once the window has laid it out.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->menuBar()->height() > 0; }, 2000));
+        QTest::qWait(20);
+        expectFitted();
+        testing::screenshot(*w, mac ? "TextEditorMac" : "TextEditorWindows");
+        w->resize(w->width() - 100, w->height() - 80);
+        QTest::qWait(20);
+        expectFitted();
+    }
+}
+
+// Caret on the first line of a setting: the new one goes before it; on its comment: after it.
+TEST_F(TextEditorWindowTest, InsertGoesBeforeTheSettingFromItsFirstLineAndAfterItFromItsComment) {
+    auto w = open("Pirrow");
+    const Lines document{"F0 00 00 50 04 00 01 00 F7", "{ a }", "",
+                         "F0 00 00 50 04 05 F7",       "{ b }", ""};
+    const Lines setting{"F0 00 00 50 04 02 40 7F 00 F7", kControlComment};
+    for (const int caret : {3, 4}) {
+        w->text()->setRichDocument(RichDocument::fromPlainLines(document));
+        w->text()->setCaretToLine(caret);
+        w->insertline(controlChange());
+        Lines expected = document;
+        const auto at = expected.begin() + (caret == 3 ? 3 : 6);
+        expected.insert(at, {setting[0], setting[1], ""});
+        EXPECT_EQ(linesOf(*w), expected) << "caret on line " << caret;
+    }
+}
+
+// Only a part that ends in "}" gets the hint; the others go in as the dialog wrote them.
+TEST_F(TextEditorWindowTest, CommentPartsWithoutABraceAreInsertedAsTheyAre) {
+    auto w = open("Gavrel");
+    SettingHandover s = controlChange();
+    s.comment = {"{ Program the Pirrow", " without a closing brace", ""};
+    w->insertline(s);
+    EXPECT_EQ(linesOf(*w), (Lines{"F0 00 00 50 04 02 40 7F 00 F7",
+                                  "{ Program the Pirrow without a closing brace", ""}));
+    s.comment = {"{ first part", " second part", " last part }"};
+    w->insertline(s);
+    EXPECT_EQ(linesOf(*w)[4], "{ first part second part last part  (right-click to edit) }");
+}
+
+// Ctrl+Z typed in the box is the editor's Undo: the box is hidden while it works, the text is
+// as it was before the dialog's OK, and no selection is left behind.
+TEST_F(TextEditorWindowTest, TypedUndoIsTheEditorsUndo) {
+    auto w = open("Pirrow");
+    w->activateWindow();
+    const Lines before = linesOf(*w);
+    ASSERT_TRUE(rightClick(*w, 0));
+    w->editSetting();
+    w->replaceline(controlChange());
+    ASSERT_NE(linesOf(*w), before);
+
+    HideCounter counter(w->text());
+    QTest::keyClick(w->text(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(linesOf(*w), before);
+    EXPECT_EQ(counter.hides, 1);
+    EXPECT_TRUE(w->text()->isVisible());
+    // The caret stands where the undo worked: at the top, where the setting came back.
+    EXPECT_FALSE(w->text()->textCursor().hasSelection());
+    EXPECT_EQ(w->text()->textCursor().position(), 0);
+
+    // While the document is sent it stays as it is.
+    QWidget transport;
+    m_env.m_windows["TTransportForm"] = &transport;
+    w->insertline(controlChange());
+    const Lines inserted = linesOf(*w);
+    w->program();
+    QTest::keyClick(w->text(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(linesOf(*w), inserted);
+    w->transportClosed();
+    QTest::keyClick(w->text(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(linesOf(*w), before);
+}
+
+// A setting that is no dialog's gets its blank line, and the selection comes back with each
+// end moved past that line break only when it lay after it.
+TEST_F(TextEditorWindowTest, TheSelectionComesBackAroundTheNewBlankLine) {
+    auto w = open("Pirrow");
+    const RichDocument document = RichDocument::fromPlainLines(
+        {"{ free comment }", "F0 00 00 50 04 08 F7", "{ command 08 }"});
+    const int settingStart = 17;  // after "{ free comment }" and its line break
+    struct Selection {
+        int anchor;
+        int position;
+    };
+    for (const Selection& s : {Selection{3, settingStart + 25}, Selection{settingStart + 25, 3},
+                               Selection{settingStart, settingStart + 5}}) {
+        w->text()->setRichDocument(document);
+        select(*w, s.anchor, s.position);
+        EXPECT_FALSE(rightClick(*w, 1));
+        EXPECT_EQ(linesOf(*w),
+                  (Lines{"{ free comment }", "", "F0 00 00 50 04 08 F7", "{ command 08 }"}));
+        auto moved = [&](int p) { return p >= settingStart ? p + 1 : p; };
+        EXPECT_EQ(w->text()->textCursor().anchor(), moved(s.anchor));
+        EXPECT_EQ(w->text()->textCursor().position(), moved(s.position));
+    }
+}
+
+// Kelto's clear-all line would be found, given its blank line and then refused by the
+// catalogue; its prefix stops the search before any of that: the text stays as it was.
+TEST_F(TextEditorWindowTest, KeltosClearAllLineIsLeftAloneByItsPrefix) {
+    auto w =
+        std::make_unique<TextEditorWindow>(m_env, *findProduct("Kelto"), textCatalogue("Kelto"));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->layoutPending(); }, 2000));
+    const Lines document{"{ free comment }", "F0 00 00 50 24 00 00 F7",
+                         "{ Kelto Clear All Settings }", ""};
+    w->text()->setRichDocument(RichDocument::fromPlainLines(document));
+    select(*w, 2, 30);
+    EXPECT_FALSE(rightClick(*w, 1));
+    EXPECT_FALSE(rightClick(*w, 2));
+    EXPECT_EQ(linesOf(*w), document);
+    EXPECT_EQ(w->text()->textCursor().anchor(), 2);
+    EXPECT_EQ(w->text()->textCursor().position(), 30);
+
+    // A Kelto setting in the same place is offered, and gets its blank line.
+    w->text()->setRichDocument(RichDocument::fromPlainLines(
+        {"{ free comment }", "F0 00 00 50 24 04 07 07 00 F7", "{ program }", ""}));
+    EXPECT_TRUE(rightClick(*w, 1));
+    EXPECT_EQ(linesOf(*w)[1], "");
+}
+
+// Mac mode: the import's file dialog hides the editor, as Open and Save As do.
+TEST_F(TextEditorWindowTest, MacModeHidesTheEditorWhileTheImportDialogIsOpen) {
+    m_env.m_mode = PlatformMode::Mac;
+    auto w =
+        std::make_unique<TextEditorWindow>(m_env, *findProduct("Pirrow"), textCatalogue("Pirrow"));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->layoutPending(); }, 2000));
+    std::vector<bool> shownDuringDialog;
+    const QString file = QStringLiteral(CORLINTH_TEST_DATA_DIR "/cli/pirrow-version1.mid");
+    for (QAction* item : {menuItem(*w, "File", "     Import Version 1 Corlinth File...        "),
+                          menuItem(*w, "File", "     Open...        "),
+                          menuItem(*w, "File", "     Save As...        ")}) {
+        ASSERT_NE(item, nullptr);
+        FileDialogs::queueAnswer([&](QWidget* parent) -> std::optional<QString> {
+            shownDuringDialog.push_back(parent->isVisible());
+            return std::nullopt;
+        });
+        item->trigger();
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(shownDuringDialog, (std::vector<bool>{false, false, false}));
+    FileDialogs::queueAnswer([&](QWidget* parent) -> std::optional<QString> {
+        shownDuringDialog.push_back(parent->isVisible());
+        return file;
+    });
+    w->importVersionOne();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(shownDuringDialog.back(), false);
+    EXPECT_NE(linesOf(*w)[1].find("(control-click to edit) }"), std::string::npos);
+}
+
+// The export of a track of exactly 256 bytes writes its length as 00 00 01 00.
+TEST_F(TextEditorWindowTest, ExportOfA256ByteTrackThroughTheMenu) {
+    auto w = open("Gavrel");
+    std::string line = "F0";
+    for (int i = 0; i < 191; ++i) {
+        line += " 01";
+    }
+    w->text()->setRichDocument(RichDocument::fromPlainLines({line + " F7"}));
+    QAction* generate = menuItem(*w, "File", "Generate Standard MIDI File...");
+    ASSERT_NE(generate, nullptr);
+    generate->trigger();
+    ASSERT_EQ(m_env.m_messages.size(), 1u);
+    const QString chosen = m_dir.filePath("long.mid");
+    FileDialogs::queueAnswer(chosen);
+    w->mainjump(Answer::Yes);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FileDialogs::hasQueuedAnswers(); }, 3000));
+    const auto file = platform::readFile(chosen.toStdString());
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->size(), 22u + 256u);
+    EXPECT_EQ(file->substr(18, 4), std::string("\0\0\x01\0", 4));
+    EXPECT_EQ(file->substr(74, 3), "\xF0\x81\x40");
 }
 
 TEST_F(TextEditorWindowTest, OpenTakesPlainTextAndTheEditorFont) {

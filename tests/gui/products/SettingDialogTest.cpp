@@ -78,7 +78,7 @@ TEST_P(InsertAndEdit, OkInsertsTheSettingAndEditSettingShowsItsChoices) {
     }
     r.press(c.dialog, "OKBtn");
     EXPECT_EQ(r.lines(), after);
-    EXPECT_TRUE(r.editor->replacementPending());
+    EXPECT_FALSE(r.editor->editMode());  // the OK replaced the setting and ended editing
 
     r.chooseFromSettingMenu(c.dialog);
     ASSERT_TRUE(r.visible(c.dialog));

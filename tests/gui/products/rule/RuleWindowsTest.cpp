@@ -237,7 +237,7 @@ TEST_F(RuleWindows, DecodingTheMapExampleShowsExactlyItsControls) {
               "settings  (right-click to edit) }");
     EXPECT_EQ(Lines(after.begin() + 7, after.end()), Lines(document.begin() + 7, document.end()));
     EXPECT_EQ(editor->text()->caretLine(), 7);
-    EXPECT_TRUE(editor->replacementPending());
+    EXPECT_FALSE(editor->editMode());
     // Editing is over: the next "Generate Setting..." inserts.
     generate();
     EXPECT_FALSE(editor->editMode());
