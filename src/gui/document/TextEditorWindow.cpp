@@ -760,7 +760,7 @@ void TextEditorWindow::saveas() {
 void TextEditorWindow::saveit(const QString& path) {
     const QTextCursor selection = m_text->textCursor();
     const QFileInfo target(path);
-    if (const auto warning = freeSpaceWarning(platform::freeSpace(path.toStdString()))) {
+    if (const auto warning = freeSpaceWarning(m_env.freeSpace(path.toStdString()))) {
         showWarning(q(*warning));
         return;
     }

@@ -304,5 +304,28 @@ TEST_F(FileFaultTest, ExportingIntoAFullOrVanishedPlaceIsReported) {
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// The export needs room for the whole file before it writes a byte of it.
+TEST_F(FileFaultTest, ExportingWithoutRoomForTheFileWritesNothing) {
+    editedDocument(20);
+    const QString target = m_dir.filePath(QStringLiteral("setup.mid"));
+    std::string asked;
+    m_env.setFreeSpaceQuery([&](const std::string& path) {
+        asked = path;
+        return std::uint64_t{10};
+    });
+    const std::size_t before = m_env.m_messages.size();
+    m_window->generateMidiFile();
+    FileDialogs::queueAnswer(target);
+    m_window->mainjump(Answer::Yes);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FileDialogs::hasQueuedAnswers(); }, 3000));
+    m_env.setFreeSpaceQuery(nullptr);
+    ASSERT_EQ(m_env.m_messages.size(), before + 2);
+    EXPECT_EQ(m_env.m_messages.back().kind, FakeEnvironment::Message::Warning);
+    EXPECT_EQ(m_env.m_messages.back().text, QStringLiteral("Not enough disk space."));
+    EXPECT_EQ(asked, target.toStdString());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(m_window->text()->lines(), m_edited);
+}
+
 }  // namespace
 }  // namespace corlinth::gui
