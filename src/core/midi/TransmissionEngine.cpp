@@ -376,10 +376,10 @@ void TransmissionEngine::stopplay() {
 
 bool TransmissionEngine::openPort() {
     // A press soon after a cancel finds the port still waiting for its close timer: close it
-    // now, so that it is neither opened twice nor closed under the new pass.
+    // now, so that it is neither opened twice nor closed under the new pass. When that closing
+    // fails, its warning is all the press does: no pass starts behind the message.
     stopTimer(T::Close);
-    closePort();
-    if (m_state.portOpen) {
+    if (!closePort()) {
         return false;
     }
     if (!m_output.open(m_portId)) {
@@ -390,14 +390,18 @@ bool TransmissionEngine::openPort() {
     return true;
 }
 
-void TransmissionEngine::closePort() {
+bool TransmissionEngine::closePort() {
     if (!m_state.portOpen) {
-        return;  // closed already, after a failed send
+        return true;  // closed already, after a failed send
     }
     m_state.portOpen = false;
-    if (!m_output.close() && !messageBoxVisible()) {
+    if (m_output.close()) {
+        return true;
+    }
+    if (!messageBoxVisible()) {
         callwarning(tx::errorClosing);
     }
+    return false;
 }
 
 // After a failed send the port is closed at once; whether that close works no longer matters.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,16 @@ const std::vector<std::string> kThreeSteps{
 Log joined(Log first, const Log& then) {
     first.insert(first.end(), then.begin(), then.end());
     return first;
+}
+
+Log captions(const Log& entries) {
+    Log out;
+    for (const std::string& e : entries) {
+        if (e.find(" caption ") != std::string::npos) {
+            out.push_back(e);
+        }
+    }
+    return out;
 }
 
 // The counting pass has opened the port.
@@ -309,6 +320,37 @@ TEST_F(TransmissionEngineTest, APressSoonAfterACancelClosesTheOldPortFirst) {
                            }));
 }
 
+TEST_F(TransmissionEngineTest, WhenTheOldPortWillNotCloseThePressOnlyGivesTheWarning) {
+    makeText(kThreeSteps);
+    pressAt(0);
+    pressAt(1000);  // cancel; the port would close at 1500
+    port.failClose = true;
+    log.entries.clear();
+    pressAt(1200);
+    finish();
+    // No pass starts behind the message: nothing opened, nothing sent, no caption counting.
+    EXPECT_EQ(log.entries, (Log{
+                               "1200 caption Transmit Settings",
+                               "1200 caret start",
+                               "1200 caption -",
+                               "1200 close",
+                               "1200 warning Error closing MIDI output device",
+                               "1200 caption Transmit Settings",
+                           }));
+    EXPECT_FALSE(engine->state().counting);
+    // Once the message is closed, the next press sends the whole document.
+    view.boxVisible = false;
+    port.failClose = false;
+    log.entries.clear();
+    pressAt(5000);
+    finish();
+    EXPECT_EQ(sendTimes().size(), 4u);
+    const Log shown = captions(log.entries);
+    EXPECT_NE(
+        std::find(shown.begin(), shown.end(), "5539 caption Sending 1 of 3  (click to cancel)"),
+        shown.end());
+}
+
 TEST_F(TransmissionEngineTest, ADocumentWithoutMessagesReturnsToRestAndClosesThePort) {
     makeText({"{ only a comment }", "", "( and another )"});
     pressAt(0);
@@ -570,16 +612,6 @@ Log portCalls(const Log& entries) {
         count = 1;
     }
     flush();
-    return out;
-}
-
-Log captions(const Log& entries) {
-    Log out;
-    for (const std::string& e : entries) {
-        if (e.find(" caption ") != std::string::npos) {
-            out.push_back(e);
-        }
-    }
     return out;
 }
 
