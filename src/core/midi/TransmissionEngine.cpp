@@ -1,5 +1,7 @@
 #include "core/midi/TransmissionEngine.h"
 
+#include <algorithm>
+
 #include "core/document/Utf8.h"
 #include "core/midi/TransmissionTexts.h"
 
@@ -411,25 +413,62 @@ void TransmissionEngine::dropPort() {
     callwarning(tx::errorSending);
 }
 
+namespace {
+
+// The length a short message's status byte calls for: what a unit waits for before it acts.
+// Anything else (System Exclusive, the one-byte messages, a stray data byte) stands as it is.
+std::size_t calledForLength(const Bytes& message) {
+    const Byte status = message.front();
+    switch (status & 0xF0) {
+        case 0x80:
+        case 0x90:
+        case 0xA0:
+        case 0xB0:
+        case 0xE0:
+            return 3;
+        case 0xC0:
+        case 0xD0:
+            return 2;
+        default:
+            break;
+    }
+    switch (status) {
+        case 0xF2:
+            return 3;
+        case 0xF1:
+        case 0xF3:
+            return 2;
+        default:
+            return message.size();
+    }
+}
+
+}  // namespace
+
 bool TransmissionEngine::sendmessage(const Bytes& message) {
     if (m_state.counting || message.empty()) {
         return true;
     }
+    bool sent = true;
     if (m_mode == PlatformMode::Mac) {
         // Under the compatibility layer every message goes out as three-byte short messages;
         // the two Active Sensing bytes fill the last group and the unit ignores them.
         Bytes padded = message;
         padded.push_back(0xFE);
         padded.push_back(0xFE);
-        for (std::size_t k = 0; k <= (message.size() - 1) / 3; ++k) {
+        for (std::size_t k = 0; sent && k <= (message.size() - 1) / 3; ++k) {
             const auto first = padded.begin() + static_cast<std::ptrdiff_t>(3 * k);
-            if (!sendshort(Bytes(first, first + 3))) {
-                return false;
-            }
+            sent = sendshort(Bytes(first, first + 3));
         }
-        return true;
+    } else if (message.size() <= 3) {
+        // One short message, its missing data bytes sent as 0.
+        Bytes filled = message;
+        filled.resize(std::max(message.size(), calledForLength(message)), 0x00);
+        sent = sendshort(filled);
+    } else {
+        sent = sendlong(message);
     }
-    return message.size() <= 3 ? sendshort(message) : sendlong(message);
+    return sent;
 }
 
 bool TransmissionEngine::sendshort(const Bytes& message) {
