@@ -309,9 +309,13 @@ LineSelection TransmissionEngine::selectionOf(std::size_t line) const {
 }
 
 void TransmissionEngine::textStep() {
-    const LineSelection line = selectionOf(m_state.currentLine);
-    m_view.highlightLine(line);
+    // The message goes out first and the window follows: the window shows the line being
+    // sent once the tick is done either way, and its work does not stand between the timer
+    // and the port.
+    const std::size_t sending = m_state.currentLine;
     sendmessage(toWireForm(*m_state.currentMessage));
+    const LineSelection line = selectionOf(sending);
+    m_view.highlightLine(line);
     extractNext();
     if (messageBoxVisible()) {
         m_state.currentMessage.reset();  // an error is showing: the pass ends here
@@ -468,6 +472,9 @@ bool TransmissionEngine::sendmessage(const Bytes& message) {
     } else {
         sent = sendlong(message);
     }
+    if (sent) {
+        m_timerService.handedOver();
+    }
     return sent;
 }
 
@@ -517,22 +524,25 @@ void TransmissionEngine::firmwareTimerFired() {
         stopTimer(T::Firmware);
         return;
     }
-    if (n < 182 && n % 20 == 1) {
-        setCaption(startingInCaption(10 - n / 20));
-    }
     bool sent = true;
     if (n >= 2 && n <= 200) {
         // For about ten seconds: a unit powered up meanwhile enters its update mode.
         sent = sendmessage(run.image.requestMessage());
     }
     if (n == 201) {
-        setCaption(tx::transmittingFirmwareUpdate);
         run.readPosition = run.image.messageStart();
     }
     if (n >= 201) {
         const Bytes message = run.image.messageAt(run.readPosition);
         run.readPosition += message.size();
         sent = sendmessage(message);
+    }
+    // The caption follows the message, as the window follows it in a pass.
+    if (n < 182 && n % 20 == 1) {
+        setCaption(startingInCaption(10 - n / 20));
+    }
+    if (n == 201) {
+        setCaption(tx::transmittingFirmwareUpdate);
     }
     if (!sent) {
         // The port is closed and the warning shows; nothing more can reach the unit.

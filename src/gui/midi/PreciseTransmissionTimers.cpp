@@ -1,5 +1,8 @@
 #include "gui/midi/PreciseTransmissionTimers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace corlinth::gui {
 namespace {
 
@@ -36,6 +39,12 @@ void PreciseTransmissionTimers::stop(TransmissionTimer timer) {
     s.timer->stop();
 }
 
+void PreciseTransmissionTimers::handedOver() {
+    if (m_firing) {
+        m_sinceHandedOver.start();
+    }
+}
+
 bool PreciseTransmissionTimers::isRunning(TransmissionTimer timer) const {
     return slot(timer).running;
 }
@@ -48,16 +57,21 @@ void PreciseTransmissionTimers::fired(TransmissionTimer timer) {
     if (!slot(timer).running) {
         return;
     }
-    const std::optional<TransmissionTimer> outer = m_firing;
-    m_firing = timer;
+    const std::optional<TransmissionTimer> outer = std::exchange(m_firing, timer);
+    const QElapsedTimer outerHandedOver = std::exchange(m_sinceHandedOver, QElapsedTimer());
     if (m_handler) {
         m_handler(timer);
     }
-    m_firing = outer;
     Slot& s = slot(timer);
     if (s.running) {
-        s.timer->start(s.intervalMs);
+        // What is left of the interval after the hand-over, in whole milliseconds rounded up:
+        // never a pause shorter than the interval.
+        const qint64 spentMs =
+            m_sinceHandedOver.isValid() ? m_sinceHandedOver.nsecsElapsed() / 1'000'000 : 0;
+        s.timer->start(static_cast<int>(std::max<qint64>(s.intervalMs - spentMs, 0)));
     }
+    m_firing = outer;
+    m_sinceHandedOver = outerHandedOver;
 }
 
 }  // namespace corlinth::gui

@@ -44,6 +44,14 @@ Log captions(const Log& entries) {
     return out;
 }
 
+FirmwareImage hennicFirmware() {
+    testing::FirmwareFile file;
+    file.messages = {{0xF0, 0x00, 0x00, 0x50, 0x17, 0x01, 0x02, 0x03, 0xF7},
+                     {0xF0, 0x10, 0xF7},
+                     {0xF0, 0x7F, 0x7F, 0xF7}};
+    return *FirmwareImage::decode(file.build(), 0x17);
+}
+
 // The counting pass has opened the port.
 const Log kOpened{"0 caption Transmit Settings", "0 caret start", "0 caption -", "0 open 3"};
 
@@ -157,6 +165,54 @@ INSTANTIATE_TEST_SUITE_P(Products, FirstMessageInterval,
                                            IntervalCase{"Kelto", {539, 4872, 6205}},
                                            IntervalCase{"Hennic", {539, 1872, 3205}}),
                          [](const auto& info) { return std::string(info.param.product); });
+
+// A real port and window take time: here each message 2 ms to hand over, and each caption, each
+// line shown and each bringing forward of the window 3 ms. The pause counts from the moment the
+// last message of a tick was handed over: the work after it in the tick does not lengthen the
+// pause, and the sending itself does not shorten it.
+class PacingWithWork : public TransmissionEngineTest {
+  public:
+    struct Sent {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    void takeTime() {
+        port.whileSending = [this] {
+            const std::int64_t from = clock.now();
+            clock.spend(2);
+            sent.push_back({from, clock.now()});
+        };
+        view.whileUpdating = [this] { clock.spend(3); };
+    }
+    // From the end of one hand-over to the start of the next.
+    std::int64_t pauseBefore(std::size_t k) const { return sent[k].from - sent[k - 1].to; }
+
+    std::vector<Sent> sent;
+};
+
+TEST_F(PacingWithWork, APauseCountsFromTheLastHandOverOfTheTickBefore) {
+    makeText(kThreeSteps);
+    takeTime();
+    pressAt(0);
+    finish();
+    ASSERT_EQ(sent.size(), 4u);
+    // A; B0 07 00 and 90 3C 40 after Pirrow's first-message interval; C after 1333 ms, counted
+    // from the last message of the tick before.
+    EXPECT_EQ(pauseBefore(1), 2333);
+    EXPECT_EQ(pauseBefore(3), 1333);
+}
+
+TEST_F(PacingWithWork, TheFirmwareTicksCountFromTheirHandOverToo) {
+    make("Hennic");
+    ASSERT_TRUE(engine->enterFirmwareMode(hennicFirmware()));
+    takeTime();
+    pressAt(0);
+    finish();
+    ASSERT_EQ(sent.size(), 199u + 3u);
+    for (std::size_t k = 1; k < sent.size(); ++k) {
+        EXPECT_EQ(pauseBefore(k), 50) << "before message " << k;
+    }
+}
 
 struct SendCase {
     const char* name;
@@ -461,14 +517,6 @@ const Log kTwoStepsSent =
            {"537 caption Sending 1 of 2  (click to cancel)", "2870 long F0 00 00 50 04 00 01 00 F7",
             "2870 caret end", "2870 caption Sending 2 of 2  (click to cancel)",
             "3270 caption T r a n s m i t   C o m p l e t e !"});
-
-FirmwareImage hennicFirmware() {
-    testing::FirmwareFile file;
-    file.messages = {{0xF0, 0x00, 0x00, 0x50, 0x17, 0x01, 0x02, 0x03, 0xF7},
-                     {0xF0, 0x10, 0xF7},
-                     {0xF0, 0x7F, 0x7F, 0xF7}};
-    return *FirmwareImage::decode(file.build(), 0x17);
-}
 
 std::vector<std::optional<Bytes>> daskinSteps() {
     std::vector<std::optional<Bytes>> steps(11);
