@@ -27,10 +27,12 @@ void PreciseTransmissionTimers::start(TransmissionTimer timer, int intervalMs) {
     Slot& s = slot(timer);
     s.running = true;
     s.intervalMs = intervalMs;
-    // The firing timer is armed once its handler is done.
     if (m_firing != timer) {
         s.timer->start(intervalMs);
+    } else if (m_sinceHandedOver.isValid()) {
+        armAfterHandOver(s);
     }
+    // Otherwise the firing timer is armed once its handler is done.
 }
 
 void PreciseTransmissionTimers::stop(TransmissionTimer timer) {
@@ -40,9 +42,22 @@ void PreciseTransmissionTimers::stop(TransmissionTimer timer) {
 }
 
 void PreciseTransmissionTimers::handedOver() {
-    if (m_firing) {
-        m_sinceHandedOver.start();
+    if (!m_firing) {
+        return;
     }
+    m_sinceHandedOver.start();
+    // Armed at this very moment for the whole interval: nothing is lost to rounding.
+    Slot& s = slot(*m_firing);
+    if (s.running) {
+        s.timer->start(s.intervalMs);
+    }
+}
+
+// What is left of the interval after the hand-over, in whole milliseconds rounded up: never a
+// pause shorter than the interval.
+void PreciseTransmissionTimers::armAfterHandOver(Slot& s) {
+    const qint64 spentMs = m_sinceHandedOver.nsecsElapsed() / 1'000'000;
+    s.timer->start(static_cast<int>(std::max<qint64>(s.intervalMs - spentMs, 0)));
 }
 
 bool PreciseTransmissionTimers::isRunning(TransmissionTimer timer) const {
@@ -63,12 +78,12 @@ void PreciseTransmissionTimers::fired(TransmissionTimer timer) {
         m_handler(timer);
     }
     Slot& s = slot(timer);
-    if (s.running) {
-        // What is left of the interval after the hand-over, in whole milliseconds rounded up:
-        // never a pause shorter than the interval.
-        const qint64 spentMs =
-            m_sinceHandedOver.isValid() ? m_sinceHandedOver.nsecsElapsed() / 1'000'000 : 0;
-        s.timer->start(static_cast<int>(std::max<qint64>(s.intervalMs - spentMs, 0)));
+    if (s.running && !s.timer->isActive()) {
+        if (m_sinceHandedOver.isValid()) {
+            armAfterHandOver(s);
+        } else {
+            s.timer->start(s.intervalMs);
+        }
     }
     m_firing = outer;
     m_sinceHandedOver = outerHandedOver;

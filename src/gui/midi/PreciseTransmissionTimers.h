@@ -15,10 +15,10 @@ namespace corlinth::gui {
 //
 // The units need at least the pause they are given between two messages, so an interval
 // counts from the moment the firing before it handed its last message to the port (or from
-// the end of that firing, when it handed nothing over): a timer is armed afresh once the
-// handler of its firing has returned, for what is left of the interval after that moment,
-// rather than running on a fixed grid, where a late tick would be followed by a short gap. A
-// timer the handler restarts with a new interval takes that interval from the same moment.
+// the end of that firing, when it handed nothing over): a firing timer is armed afresh at each
+// hand-over, or once its handler has returned, rather than running on a fixed grid, where a
+// late tick would be followed by a short gap. A timer the handler restarts with a new interval
+// takes that interval from the same moment.
 class PreciseTransmissionTimers final : public QObject, public TransmissionTimers {
     Q_OBJECT
   public:
@@ -43,6 +43,7 @@ class PreciseTransmissionTimers final : public QObject, public TransmissionTimer
         int intervalMs = 0;
     };
     void fired(TransmissionTimer timer);
+    void armAfterHandOver(Slot& s);
     Slot& slot(TransmissionTimer timer) { return m_slots[static_cast<std::size_t>(timer)]; }
     const Slot& slot(TransmissionTimer timer) const {
         return m_slots[static_cast<std::size_t>(timer)];
