@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace corlinth::cli {
 namespace {
@@ -17,12 +18,18 @@ void SteadyTimers::start(TransmissionTimer timer, int intervalMs) {
     Slot& slot = m_slots[static_cast<std::size_t>(timer)];
     slot.running = true;
     slot.interval = std::chrono::milliseconds(std::max(intervalMs, 1));
-    slot.due = now() + slot.interval;
+    slot.due = now() + slot.interval;  // the firing timer's is set again once it is done
     slot.order = ++m_order;
 }
 
 void SteadyTimers::stop(TransmissionTimer timer) {
     m_slots[static_cast<std::size_t>(timer)].running = false;
+}
+
+void SteadyTimers::handedOver() {
+    if (m_firing != nullptr) {
+        m_handedOverAt = now();
+    }
 }
 
 std::int64_t SteadyTimers::nowMs() const {
@@ -55,13 +62,19 @@ SteadyTimers::Wait SteadyTimers::fireNext(bool skip,
         }
         std::this_thread::sleep_until(std::min(slot->due, t + kInterruptPoll) - m_skipped);
     }
-    // The next firing counts from now, not from the deadline: a late tick moves the later
-    // ones along instead of bringing the next one closer.
-    slot->due = now() + slot->interval;
     slot->order = ++m_order;
+    const Slot* outer = std::exchange(m_firing, slot);
+    const std::optional<Clock::time_point> outerHandedOver = std::exchange(m_handedOverAt, {});
     if (m_handler) {
         m_handler(static_cast<TransmissionTimer>(slot - m_slots.data()));
     }
+    // The next firing counts from the hand-over, not from the deadline: a late tick moves the
+    // later ones along instead of bringing the next one closer.
+    if (slot->running) {
+        slot->due = m_handedOverAt.value_or(now()) + slot->interval;
+    }
+    m_firing = outer;
+    m_handedOverAt = outerHandedOver;
     return Wait::Fired;
 }
 

@@ -5,14 +5,17 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/midi/TransmissionTimers.h"
 
 namespace corlinth::cli {
 
 // Runs the transmission timers on the steady clock, for a real transmission from the command
-// line. A timer fires no earlier than its interval after it was started or last fired, so a
-// late firing (a slow port, a busy computer) never shortens the pause the unit gets after it.
+// line. A timer fires no earlier than its interval after it was started, or after its last
+// firing handed its last message to the port (after the end of that firing when it handed
+// nothing over), so a late firing (a slow port, a busy computer) never shortens the pause the
+// unit gets after it, and the printing that follows a step does not lengthen it.
 class SteadyTimers final : public TransmissionTimers {
   public:
     using Handler = std::function<void(TransmissionTimer)>;
@@ -25,6 +28,7 @@ class SteadyTimers final : public TransmissionTimers {
 
     void start(TransmissionTimer timer, int intervalMs) override;
     void stop(TransmissionTimer timer) override;
+    void handedOver() override;
 
     // Milliseconds since the clock was made, skips included.
     std::int64_t nowMs() const;
@@ -51,6 +55,8 @@ class SteadyTimers final : public TransmissionTimers {
     Clock::duration m_skipped{};
     std::uint64_t m_order = 0;
     Handler m_handler;
+    const Slot* m_firing = nullptr;                   // the timer whose firing runs
+    std::optional<Clock::time_point> m_handedOverAt;  // its last hand-over to the port
 };
 
 }  // namespace corlinth::cli

@@ -130,11 +130,28 @@ bool alsaSequencerPresent() {
     return std::filesystem::exists("/dev/snd/seq", error);
 }
 
+// What RtMidi's ALSA output says when the encoder is left holding the rest of a message.
+constexpr std::string_view kIncompleteMessage = "incomplete message!";
+
 RtMidi::Api rtMidiApi(MidiApi api) {
     return api == MidiApi::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
 }
 
 }  // namespace
+
+void AlsaSystemExclusiveParts::handedOver(const Bytes& message) {
+    for (const Byte b : message) {
+        if (b == 0xF0) {
+            m_open = true;
+        } else if (b >= 0x80 && b < 0xF8) {
+            m_open = false;  // F7, or any other status byte, ends it; real-time bytes do not
+        }
+    }
+}
+
+bool AlsaSystemExclusiveParts::failed(std::string_view warning) const {
+    return !(m_open && warning.ends_with(kIncompleteMessage));
+}
 
 struct RtMidiOutput::State {
     std::string clientName;
@@ -146,11 +163,13 @@ struct RtMidiOutput::State {
     bool errorSeen = false;
     bool open = false;
     bool sentSinceOpen = false;
+    AlsaSystemExclusiveParts alsaParts;
 
     static void onError(RtMidiError::Type type, const std::string& text, void* self) {
         auto* state = static_cast<State*>(self);
         // RtMidi reports warnings (a port that vanished, a failed send) through the same
-        // callback; every one of them means the call did not do its work.
+        // callback; every one of them means the call did not do its work, apart from the
+        // part of a System Exclusive message that send() lets through.
         (void)type;
         state->errorSeen = true;
         state->error = text;
@@ -285,6 +304,7 @@ bool RtMidiOutput::open(int portId) {
     }
     state.open = true;
     state.sentSinceOpen = false;
+    state.alsaParts.reset();
     state.openName = state.out->getPortName(*target);
     if (state.jackWatch) {
         state.jackWatch->waitForCycles(2);
@@ -327,6 +347,12 @@ bool send(RtMidiOutput::State& state, MidiApi api, const Bytes& message) {
     state.beginCall();  // what the listing said is not the sending's concern
     state.out->sendMessage(message.data(), message.size());
     state.sentSinceOpen = true;
+    if (api == MidiApi::Alsa) {
+        state.alsaParts.handedOver(message);
+        if (state.errorSeen && !state.alsaParts.failed(state.error)) {
+            state.beginCall();  // the encoder holds it until the rest of the message comes
+        }
+    }
     return !state.errorSeen;
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -218,6 +220,43 @@ TEST_F(CliSendsThroughJack, ResumesAtTheStepGivenInMacMode) {
     const std::vector<Step> expected(all.begin() + 2, all.end());
     EXPECT_EQ(expected.front().messages.front(), (Bytes{0xF0, 0x00, 0x00}));
     expectDelivered(receivedSteps(dump->waitForMessages(messageCount(expected))), expected);
+}
+
+// A short message written without all its data bytes reaches the unit whole, the missing ones
+// as 0; `messages` and `export-syx` show what the port received.
+TEST_F(CliSendsThroughJack, FillsShortMessagesUpToTheLengthTheirStatusCallsFor) {
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("short.txt"));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("F0 00 00 50 04 02 40 7F 00 F7\r\nB0 07\r\n90 3C\r\nC0\r\n");
+    file.close();
+    const std::vector<Bytes> wanted{{0xF0, 0x00, 0x00, 0x50, 0x04, 0x02, 0x40, 0x7F, 0x00, 0xF7},
+                                    {0xB0, 0x07, 0x00},
+                                    {0x90, 0x3C, 0x00},
+                                    {0xC0, 0x00}};
+    QStringList arguments = sendArguments("pirrow-settings.rtf");
+    arguments.last() = document;
+    const CliRun run = runCli(arguments, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<Bytes> received;
+    for (const ReceivedMessage& m : dump->waitForMessages(wanted.size())) {
+        received.push_back(m.bytes);
+    }
+    EXPECT_EQ(received, wanted);
+
+    const CliRun messages = runCli({"messages", "--product", "Pirrow", document});
+    EXPECT_EQ(messages.out, "F0 00 00 50 04 02 40 7F 00 F7\n--\nB0 07 00\n90 3C 00\nC0 00\n");
+    const QString syx = folder.filePath(QStringLiteral("short.syx"));
+    ASSERT_EQ(runCli({"export-syx", "--product", "Pirrow", document, syx}).exitCode, 0);
+    QFile exported(syx);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    Bytes all;
+    for (const Bytes& m : wanted) {
+        all.insert(all.end(), m.begin(), m.end());
+    }
+    const QByteArray written = exported.readAll();
+    EXPECT_EQ(Bytes(written.begin(), written.end()), all);
 }
 
 TEST_F(CliSendsThroughJack, CtrlCCancelsAndClosesThePort) {

@@ -108,7 +108,10 @@ TEST_F(ProgramSendsThroughJack, SendsThreeStepsWithTheShortMessagesRidingAlong) 
     // them over: never less, and no more than a busy computer may add.
     const std::vector<testing::HandedOver>& sent = program->midi.handedOver;
     ASSERT_EQ(sent.size(), 4u);
-    EXPECT_LT(testing::msBetween(sent[1], sent[2]), 1.0);
+    // Between the two short messages only the window's following of the first (its line
+    // shown, the next one read): well under a millisecond on an idle computer, less than the
+    // three bytes take on a MIDI cable, and within one JACK cycle on a busy one.
+    EXPECT_LT(testing::msBetween(sent[1], sent[2]), kCycleMs);
     EXPECT_GE(testing::msBetween(sent[0], sent[1]), 2333);
     EXPECT_LE(testing::msBetween(sent[0], sent[1]), 2333 + 250);
     EXPECT_GE(testing::msBetween(sent[2], sent[3]), 1333);

@@ -1,5 +1,7 @@
 #include "core/midi/TransmissionEngine.h"
 
+#include <algorithm>
+
 #include "core/document/Utf8.h"
 #include "core/midi/TransmissionTexts.h"
 
@@ -307,9 +309,13 @@ LineSelection TransmissionEngine::selectionOf(std::size_t line) const {
 }
 
 void TransmissionEngine::textStep() {
-    const LineSelection line = selectionOf(m_state.currentLine);
-    m_view.highlightLine(line);
+    // The message goes out first and the window follows: the window shows the line being
+    // sent once the tick is done either way, and its work does not stand between the timer
+    // and the port.
+    const std::size_t sending = m_state.currentLine;
     sendmessage(toWireForm(*m_state.currentMessage));
+    const LineSelection line = selectionOf(sending);
+    m_view.highlightLine(line);
     extractNext();
     if (messageBoxVisible()) {
         m_state.currentMessage.reset();  // an error is showing: the pass ends here
@@ -376,10 +382,10 @@ void TransmissionEngine::stopplay() {
 
 bool TransmissionEngine::openPort() {
     // A press soon after a cancel finds the port still waiting for its close timer: close it
-    // now, so that it is neither opened twice nor closed under the new pass.
+    // now, so that it is neither opened twice nor closed under the new pass. When that closing
+    // fails, its warning is all the press does: no pass starts behind the message.
     stopTimer(T::Close);
-    closePort();
-    if (m_state.portOpen) {
+    if (!closePort()) {
         return false;
     }
     if (!m_output.open(m_portId)) {
@@ -390,14 +396,18 @@ bool TransmissionEngine::openPort() {
     return true;
 }
 
-void TransmissionEngine::closePort() {
+bool TransmissionEngine::closePort() {
     if (!m_state.portOpen) {
-        return;  // closed already, after a failed send
+        return true;  // closed already, after a failed send
     }
     m_state.portOpen = false;
-    if (!m_output.close() && !messageBoxVisible()) {
+    if (m_output.close()) {
+        return true;
+    }
+    if (!messageBoxVisible()) {
         callwarning(tx::errorClosing);
     }
+    return false;
 }
 
 // After a failed send the port is closed at once; whether that close works no longer matters.
@@ -407,25 +417,65 @@ void TransmissionEngine::dropPort() {
     callwarning(tx::errorSending);
 }
 
+namespace {
+
+// The length a short message's status byte calls for: what a unit waits for before it acts.
+// Anything else (System Exclusive, the one-byte messages, a stray data byte) stands as it is.
+std::size_t calledForLength(const Bytes& message) {
+    const Byte status = message.front();
+    switch (status & 0xF0) {
+        case 0x80:
+        case 0x90:
+        case 0xA0:
+        case 0xB0:
+        case 0xE0:
+            return 3;
+        case 0xC0:
+        case 0xD0:
+            return 2;
+        default:
+            break;
+    }
+    switch (status) {
+        case 0xF2:
+            return 3;
+        case 0xF1:
+        case 0xF3:
+            return 2;
+        default:
+            return message.size();
+    }
+}
+
+}  // namespace
+
 bool TransmissionEngine::sendmessage(const Bytes& message) {
     if (m_state.counting || message.empty()) {
         return true;
     }
+    bool sent = true;
     if (m_mode == PlatformMode::Mac) {
         // Under the compatibility layer every message goes out as three-byte short messages;
         // the two Active Sensing bytes fill the last group and the unit ignores them.
         Bytes padded = message;
         padded.push_back(0xFE);
         padded.push_back(0xFE);
-        for (std::size_t k = 0; k <= (message.size() - 1) / 3; ++k) {
+        for (std::size_t k = 0; sent && k <= (message.size() - 1) / 3; ++k) {
             const auto first = padded.begin() + static_cast<std::ptrdiff_t>(3 * k);
-            if (!sendshort(Bytes(first, first + 3))) {
-                return false;
-            }
+            sent = sendshort(Bytes(first, first + 3));
         }
-        return true;
+    } else if (message.size() <= 3) {
+        // One short message, its missing data bytes sent as 0.
+        Bytes filled = message;
+        filled.resize(std::max(message.size(), calledForLength(message)), 0x00);
+        sent = sendshort(filled);
+    } else {
+        sent = sendlong(message);
     }
-    return message.size() <= 3 ? sendshort(message) : sendlong(message);
+    if (sent) {
+        m_timerService.handedOver();
+    }
+    return sent;
 }
 
 bool TransmissionEngine::sendshort(const Bytes& message) {
@@ -474,22 +524,25 @@ void TransmissionEngine::firmwareTimerFired() {
         stopTimer(T::Firmware);
         return;
     }
-    if (n < 182 && n % 20 == 1) {
-        setCaption(startingInCaption(10 - n / 20));
-    }
     bool sent = true;
     if (n >= 2 && n <= 200) {
         // For about ten seconds: a unit powered up meanwhile enters its update mode.
         sent = sendmessage(run.image.requestMessage());
     }
     if (n == 201) {
-        setCaption(tx::transmittingFirmwareUpdate);
         run.readPosition = run.image.messageStart();
     }
     if (n >= 201) {
         const Bytes message = run.image.messageAt(run.readPosition);
         run.readPosition += message.size();
         sent = sendmessage(message);
+    }
+    // The caption follows the message, as the window follows it in a pass.
+    if (n < 182 && n % 20 == 1) {
+        setCaption(startingInCaption(10 - n / 20));
+    }
+    if (n == 201) {
+        setCaption(tx::transmittingFirmwareUpdate);
     }
     if (!sent) {
         // The port is closed and the warning shows; nothing more can reach the unit.

@@ -126,7 +126,9 @@ class TransmissionEngine {
     void passEnded();
     void stopplay();
     bool openPort();
-    void closePort();
+    // False when the port would not close (and its warning was given, unless another message
+    // was showing).
+    bool closePort();
     void dropPort();
 
     bool sendmessage(const Bytes& message);

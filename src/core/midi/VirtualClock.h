@@ -3,14 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/midi/TransmissionTimers.h"
 
 namespace corlinth {
 
 // Runs the transmission timers in virtual time: each firing happens exactly on its deadline,
-// and the work done in it takes no time. The tests drive the engine with it, and the dry run
-// of the command-line tool prints from it when each step would go out.
+// and the work done in it takes no time unless a test lets it take some (spend). The tests
+// drive the engine with it, and the dry run of the command-line tool prints from it when each
+// step would go out.
 class VirtualClock final : public TransmissionTimers {
   public:
     using Handler = std::function<void(TransmissionTimer)>;
@@ -20,16 +22,20 @@ class VirtualClock final : public TransmissionTimers {
 
     void start(TransmissionTimer timer, int intervalMs) override;
     void stop(TransmissionTimer timer) override;
+    void handedOver() override;
 
     // Milliseconds since the clock was made.
     std::int64_t now() const { return m_now; }
     bool isRunning(TransmissionTimer timer) const;
 
-    // Fires, in deadline order, every timer due up to `ms` from now, then stands at that time.
+    // Fires, in deadline order, every timer due up to `ms` from now, then stands at that time
+    // (or later, when the work of a firing ran past it).
     void advanceBy(std::int64_t ms);
     // Fires timers until none is running. False when `limitMs` from now came first (a timer
     // that never stops).
     bool runUntilIdle(std::int64_t limitMs = 3'600'000);
+    // Within a firing: `ms` go by, as the work of a port or a window would take them.
+    void spend(std::int64_t ms) { m_now += ms; }
 
   private:
     struct Slot {
@@ -46,6 +52,8 @@ class VirtualClock final : public TransmissionTimers {
     std::int64_t m_now = 0;
     std::uint64_t m_order = 0;
     Handler m_handler;
+    const Slot* m_firing = nullptr;              // the timer whose firing runs
+    std::optional<std::int64_t> m_handedOverAt;  // its last hand-over to the port
 };
 
 }  // namespace corlinth

@@ -1,5 +1,8 @@
 #include "gui/midi/PreciseTransmissionTimers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace corlinth::gui {
 namespace {
 
@@ -24,16 +27,37 @@ void PreciseTransmissionTimers::start(TransmissionTimer timer, int intervalMs) {
     Slot& s = slot(timer);
     s.running = true;
     s.intervalMs = intervalMs;
-    // The firing timer is armed once its handler is done.
     if (m_firing != timer) {
         s.timer->start(intervalMs);
+    } else if (m_sinceHandedOver.isValid()) {
+        armAfterHandOver(s);
     }
+    // Otherwise the firing timer is armed once its handler is done.
 }
 
 void PreciseTransmissionTimers::stop(TransmissionTimer timer) {
     Slot& s = slot(timer);
     s.running = false;
     s.timer->stop();
+}
+
+void PreciseTransmissionTimers::handedOver() {
+    if (!m_firing) {
+        return;
+    }
+    m_sinceHandedOver.start();
+    // Armed at this very moment for the whole interval: nothing is lost to rounding.
+    Slot& s = slot(*m_firing);
+    if (s.running) {
+        s.timer->start(s.intervalMs);
+    }
+}
+
+// What is left of the interval after the hand-over, in whole milliseconds rounded up: never a
+// pause shorter than the interval.
+void PreciseTransmissionTimers::armAfterHandOver(Slot& s) {
+    const qint64 spentMs = m_sinceHandedOver.nsecsElapsed() / 1'000'000;
+    s.timer->start(static_cast<int>(std::max<qint64>(s.intervalMs - spentMs, 0)));
 }
 
 bool PreciseTransmissionTimers::isRunning(TransmissionTimer timer) const {
@@ -48,16 +72,21 @@ void PreciseTransmissionTimers::fired(TransmissionTimer timer) {
     if (!slot(timer).running) {
         return;
     }
-    const std::optional<TransmissionTimer> outer = m_firing;
-    m_firing = timer;
+    const std::optional<TransmissionTimer> outer = std::exchange(m_firing, timer);
+    const QElapsedTimer outerHandedOver = std::exchange(m_sinceHandedOver, QElapsedTimer());
     if (m_handler) {
         m_handler(timer);
     }
-    m_firing = outer;
     Slot& s = slot(timer);
-    if (s.running) {
-        s.timer->start(s.intervalMs);
+    if (s.running && !s.timer->isActive()) {
+        if (m_sinceHandedOver.isValid()) {
+            armAfterHandOver(s);
+        } else {
+            s.timer->start(s.intervalMs);
+        }
     }
+    m_firing = outer;
+    m_sinceHandedOver = outerHandedOver;
 }
 
 }  // namespace corlinth::gui

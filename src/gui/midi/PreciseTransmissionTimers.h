@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -12,11 +13,12 @@ namespace corlinth::gui {
 
 // The transmission engine's timers as one QTimer of type Qt::PreciseTimer each.
 //
-// The units need at least the pause they are given between two messages, so every interval
-// counts from the end of the firing before it: a timer is armed afresh, from now, once the
-// handler of its firing has returned (and with it the sending of that tick), rather than
-// running on a fixed grid, where a late tick would be followed by a short gap. A timer the
-// handler restarts with a new interval takes that interval from the same moment.
+// The units need at least the pause they are given between two messages, so an interval
+// counts from the moment the firing before it handed its last message to the port (or from
+// the end of that firing, when it handed nothing over): a firing timer is armed afresh at each
+// hand-over, or once its handler has returned, rather than running on a fixed grid, where a
+// late tick would be followed by a short gap. A timer the handler restarts with a new interval
+// takes that interval from the same moment.
 class PreciseTransmissionTimers final : public QObject, public TransmissionTimers {
     Q_OBJECT
   public:
@@ -29,6 +31,7 @@ class PreciseTransmissionTimers final : public QObject, public TransmissionTimer
 
     void start(TransmissionTimer timer, int intervalMs) override;
     void stop(TransmissionTimer timer) override;
+    void handedOver() override;
 
     bool isRunning(TransmissionTimer timer) const;
     int intervalMs(TransmissionTimer timer) const;
@@ -40,6 +43,7 @@ class PreciseTransmissionTimers final : public QObject, public TransmissionTimer
         int intervalMs = 0;
     };
     void fired(TransmissionTimer timer);
+    void armAfterHandOver(Slot& s);
     Slot& slot(TransmissionTimer timer) { return m_slots[static_cast<std::size_t>(timer)]; }
     const Slot& slot(TransmissionTimer timer) const {
         return m_slots[static_cast<std::size_t>(timer)];
@@ -48,6 +52,7 @@ class PreciseTransmissionTimers final : public QObject, public TransmissionTimer
     std::array<Slot, kTransmissionTimerCount> m_slots;
     Handler m_handler;
     std::optional<TransmissionTimer> m_firing;  // the timer whose handler runs
+    QElapsedTimer m_sinceHandedOver;            // valid once the firing has handed over
 };
 
 }  // namespace corlinth::gui

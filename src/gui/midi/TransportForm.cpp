@@ -287,7 +287,11 @@ void TransportForm::loadFirmware() {
         const std::optional<std::string> bytes =
             platform::readFile(file, &readError, firmwareFormat::maxFileSize);
         if (!bytes) {
-            readFailed = true;
+            // A file that has grown past the limit since its size was taken is refused as
+            // any file too large for an update is (nothing read is no update); other
+            // failures keep the system's own words.
+            const std::optional<std::uint64_t> now = platform::fileSize(file);
+            readFailed = !now || *now <= firmwareFormat::maxFileSize;
             return {};
         }
         return Bytes(bytes->begin(), bytes->end());

@@ -51,10 +51,10 @@ TEST(FirmwareImage, ReadsTheReferenceFile) {
 }
 
 TEST(FirmwareImage, FudecodeUnscramblesInPlaceAndComputesTheChecks) {
-    const FirmwareFile spec = wellFormed();
-    Bytes image = spec.build();
+    const FirmwareFile file = wellFormed();
+    Bytes image = file.build();
     const FirmwareChecks checks = fudecode(image);
-    const Bytes plain = spec.plainBody();
+    const Bytes plain = file.plainBody();
     EXPECT_TRUE(std::equal(plain.begin(), plain.end(), image.begin() + 8));
     ASSERT_TRUE(checks.checkBlock.has_value());
     EXPECT_EQ(*checks.checkBlock, 8 + plain.size());

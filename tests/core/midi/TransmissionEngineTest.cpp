@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,24 @@ const std::vector<std::string> kThreeSteps{
 Log joined(Log first, const Log& then) {
     first.insert(first.end(), then.begin(), then.end());
     return first;
+}
+
+Log captions(const Log& entries) {
+    Log out;
+    for (const std::string& e : entries) {
+        if (e.find(" caption ") != std::string::npos) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+FirmwareImage hennicFirmware() {
+    testing::FirmwareFile file;
+    file.messages = {{0xF0, 0x00, 0x00, 0x50, 0x17, 0x01, 0x02, 0x03, 0xF7},
+                     {0xF0, 0x10, 0xF7},
+                     {0xF0, 0x7F, 0x7F, 0xF7}};
+    return *FirmwareImage::decode(file.build(), 0x17);
 }
 
 // The counting pass has opened the port.
@@ -147,6 +166,54 @@ INSTANTIATE_TEST_SUITE_P(Products, FirstMessageInterval,
                                            IntervalCase{"Hennic", {539, 1872, 3205}}),
                          [](const auto& info) { return std::string(info.param.product); });
 
+// A real port and window take time: here each message 2 ms to hand over, and each caption, each
+// line shown and each bringing forward of the window 3 ms. The pause counts from the moment the
+// last message of a tick was handed over: the work after it in the tick does not lengthen the
+// pause, and the sending itself does not shorten it.
+class PacingWithWork : public TransmissionEngineTest {
+  public:
+    struct Sent {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    void takeTime() {
+        port.whileSending = [this] {
+            const std::int64_t from = clock.now();
+            clock.spend(2);
+            sent.push_back({from, clock.now()});
+        };
+        view.whileUpdating = [this] { clock.spend(3); };
+    }
+    // From the end of one hand-over to the start of the next.
+    std::int64_t pauseBefore(std::size_t k) const { return sent[k].from - sent[k - 1].to; }
+
+    std::vector<Sent> sent;
+};
+
+TEST_F(PacingWithWork, APauseCountsFromTheLastHandOverOfTheTickBefore) {
+    makeText(kThreeSteps);
+    takeTime();
+    pressAt(0);
+    finish();
+    ASSERT_EQ(sent.size(), 4u);
+    // A; B0 07 00 and 90 3C 40 after Pirrow's first-message interval; C after 1333 ms, counted
+    // from the last message of the tick before.
+    EXPECT_EQ(pauseBefore(1), 2333);
+    EXPECT_EQ(pauseBefore(3), 1333);
+}
+
+TEST_F(PacingWithWork, TheFirmwareTicksCountFromTheirHandOverToo) {
+    make("Hennic");
+    ASSERT_TRUE(engine->enterFirmwareMode(hennicFirmware()));
+    takeTime();
+    pressAt(0);
+    finish();
+    ASSERT_EQ(sent.size(), 199u + 3u);
+    for (std::size_t k = 1; k < sent.size(); ++k) {
+        EXPECT_EQ(pauseBefore(k), 50) << "before message " << k;
+    }
+}
+
 struct SendCase {
     const char* name;
     PlatformMode mode;
@@ -193,12 +260,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {"short F0 00 00", "short 50 04 00", "short 01 02 03", "short 04 05 F7"}},
         SendCase{"MacThreeBytes", PlatformMode::Mac, "B0 07 00", {"short B0 07 00"}},
         SendCase{"MacTwoBytes", PlatformMode::Mac, "C0 05", {"short C0 05 FE"}},
-        // Windows mode: up to three bytes one short message as they stand, longer ones whole.
+        // Windows mode: up to three bytes one short message, filled with 0 up to the length
+        // its status byte calls for; longer ones whole.
         SendCase{"WindowsSystemExclusive",
                  PlatformMode::Windows,
                  "F0 00 00 50 04 00 01 02 03 F7",
                  {"long F0 00 00 50 04 00 01 02 03 F7"}},
         SendCase{"WindowsTwoBytes", PlatformMode::Windows, "C0 05", {"short C0 05"}},
+        SendCase{"WindowsControlChangeFilled", PlatformMode::Windows, "B0 07", {"short B0 07 00"}},
+        SendCase{"WindowsNoteOnFilled", PlatformMode::Windows, "90", {"short 90 00 00"}},
+        SendCase{"WindowsPitchBendFilled", PlatformMode::Windows, "E0 00", {"short E0 00 00"}},
+        SendCase{"WindowsChannelPressureFilled", PlatformMode::Windows, "D0", {"short D0 00"}},
+        SendCase{"WindowsSongPositionFilled", PlatformMode::Windows, "F2 01", {"short F2 01 00"}},
+        SendCase{"WindowsSongSelectFilled", PlatformMode::Windows, "F3", {"short F3 00"}},
+        SendCase{"WindowsTimeCodeFilled", PlatformMode::Windows, "F1", {"short F1 00"}},
+        SendCase{"WindowsTuneRequestAsItStands", PlatformMode::Windows, "F6", {"short F6"}},
+        SendCase{"WindowsShortSystemExclusiveAsItStands",
+                 PlatformMode::Windows,
+                 "F0 10 F7",
+                 {"short F0 10 F7"}},
+        SendCase{"WindowsThreeProgramBytesAsTheyStand",
+                 PlatformMode::Windows,
+                 "C0 05 06",
+                 {"short C0 05 06"}},
+        // Mac mode's groups are filled as they always are, with Active Sensing.
+        SendCase{"MacControlChangeNotFilled", PlatformMode::Mac, "B0 07", {"short B0 07 FE"}},
         SendCase{"WindowsSixShortBytes",
                  PlatformMode::Windows,
                  "90 3C 40 80 3C 00",
@@ -309,6 +395,37 @@ TEST_F(TransmissionEngineTest, APressSoonAfterACancelClosesTheOldPortFirst) {
                            }));
 }
 
+TEST_F(TransmissionEngineTest, WhenTheOldPortWillNotCloseThePressOnlyGivesTheWarning) {
+    makeText(kThreeSteps);
+    pressAt(0);
+    pressAt(1000);  // cancel; the port would close at 1500
+    port.failClose = true;
+    log.entries.clear();
+    pressAt(1200);
+    finish();
+    // No pass starts behind the message: nothing opened, nothing sent, no caption counting.
+    EXPECT_EQ(log.entries, (Log{
+                               "1200 caption Transmit Settings",
+                               "1200 caret start",
+                               "1200 caption -",
+                               "1200 close",
+                               "1200 warning Error closing MIDI output device",
+                               "1200 caption Transmit Settings",
+                           }));
+    EXPECT_FALSE(engine->state().counting);
+    // Once the message is closed, the next press sends the whole document.
+    view.boxVisible = false;
+    port.failClose = false;
+    log.entries.clear();
+    pressAt(5000);
+    finish();
+    EXPECT_EQ(sendTimes().size(), 4u);
+    const Log shown = captions(log.entries);
+    EXPECT_NE(
+        std::find(shown.begin(), shown.end(), "5539 caption Sending 1 of 3  (click to cancel)"),
+        shown.end());
+}
+
 TEST_F(TransmissionEngineTest, ADocumentWithoutMessagesReturnsToRestAndClosesThePort) {
     makeText({"{ only a comment }", "", "( and another )"});
     pressAt(0);
@@ -400,14 +517,6 @@ const Log kTwoStepsSent =
            {"537 caption Sending 1 of 2  (click to cancel)", "2870 long F0 00 00 50 04 00 01 00 F7",
             "2870 caret end", "2870 caption Sending 2 of 2  (click to cancel)",
             "3270 caption T r a n s m i t   C o m p l e t e !"});
-
-FirmwareImage hennicFirmware() {
-    testing::FirmwareFile file;
-    file.messages = {{0xF0, 0x00, 0x00, 0x50, 0x17, 0x01, 0x02, 0x03, 0xF7},
-                     {0xF0, 0x10, 0xF7},
-                     {0xF0, 0x7F, 0x7F, 0xF7}};
-    return *FirmwareImage::decode(file.build(), 0x17);
-}
 
 std::vector<std::optional<Bytes>> daskinSteps() {
     std::vector<std::optional<Bytes>> steps(11);
@@ -570,16 +679,6 @@ Log portCalls(const Log& entries) {
         count = 1;
     }
     flush();
-    return out;
-}
-
-Log captions(const Log& entries) {
-    Log out;
-    for (const std::string& e : entries) {
-        if (e.find(" caption ") != std::string::npos) {
-            out.push_back(e);
-        }
-    }
     return out;
 }
 

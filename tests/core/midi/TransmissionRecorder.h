@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class RecordingMidiOutput final : public MidiOutput {
     bool failClose = false;
     std::set<int> failingSends;  // 0-based numbers of the send calls that fail
     int sends = 0;
+    // Runs as each message is handed over, after it is logged: a test lets it take time.
+    std::function<void()> whileSending;
 
     std::vector<MidiPort> listPorts() override { return {{"USB MIDI", 3}}; }
     bool open(int portId) override {
@@ -64,6 +67,9 @@ class RecordingMidiOutput final : public MidiOutput {
         if (!m_open) {
             ADD_FAILURE() << "sent while closed";
         }
+        if (whileSending) {
+            whileSending();
+        }
         return failingSends.count(sends++) == 0;
     }
 
@@ -80,10 +86,16 @@ class RecordingView final : public TransmissionView {
     bool boxVisible = false;
     std::vector<std::string> highlights;  // "539 line 0 (0, 29)"
     int focusRequests = 0;
+    // Runs as the window shows a caption or a line, or is brought forward: a test lets it take
+    // time.
+    std::function<void()> whileUpdating;
 
     bool messageBoxVisible() const override { return boxVisible; }
     void setButtonCaption(std::string_view caption) override {
         m_log.add("caption " + std::string(caption));
+        if (whileUpdating) {
+            whileUpdating();
+        }
     }
     void showNotice(NoticeKind kind, std::string_view text) override {
         m_log.add(std::string(kind == NoticeKind::Warning ? "warning " : "information ") +
@@ -94,10 +106,18 @@ class RecordingView final : public TransmissionView {
         highlights.push_back(std::to_string(m_clock.now()) + " line " + std::to_string(line.line) +
                              " (" + std::to_string(line.start) + ", " +
                              std::to_string(line.length) + ")");
+        if (whileUpdating) {
+            whileUpdating();
+        }
     }
     void caretToStart() override { m_log.add("caret start"); }
     void caretToEnd() override { m_log.add("caret end"); }
-    void focusWindow() override { ++focusRequests; }
+    void focusWindow() override {
+        ++focusRequests;
+        if (whileUpdating) {
+            whileUpdating();
+        }
+    }
 
   private:
     EventLog& m_log;
