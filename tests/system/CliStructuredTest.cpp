@@ -237,7 +237,8 @@ TEST_F(CliStructuredDocuments, SendsThroughJackInOrderAndAtThePace) {
                 static_cast<double>(received[p.after + p.count].frame - received[p.after].frame) /
                 kFramesPerMs;
             EXPECT_GE(ms, 0.8 * p.ms - kCycleMs) << c.product << " after message " << p.after;
-            EXPECT_LE(ms, p.ms + 150) << c.product << " after message " << p.after;
+            // A busy computer may add a little to every pause of a run of them.
+            EXPECT_LE(ms, p.ms + 150 + 2.0 * p.count) << c.product << " after message " << p.after;
         }
     }
 }

@@ -116,9 +116,13 @@ class ProgramRun {
         const QString program = m_dir.filePath(QStringLiteral("program"));
         QDir().mkpath(program);
         QDir().mkpath(m_dir.filePath(QStringLiteral("Documents")));
-        QFile config(program + QStringLiteral("/config.ini"));
-        if (config.open(QIODevice::WriteOnly)) {
-            config.write(QByteArray::fromStdString(configurationFileBytes()));
+        // Closed before the shell starts, so that it finds the file whole and skips the
+        // first-run installation.
+        {
+            QFile config(program + QStringLiteral("/config.ini"));
+            if (config.open(QIODevice::WriteOnly)) {
+                config.write(QByteArray::fromStdString(configurationFileBytes()));
+            }
         }
         // The documents the first run installs; what they hold does not matter here.
         const QString resources = m_dir.filePath(QStringLiteral("resources"));

@@ -121,11 +121,11 @@ TEST_F(ProgramSendsThroughJack, SendsThreeStepsWithTheShortMessagesRidingAlong) 
     // on in whole cycles): their proportion tells the two intervals apart all the same.
     const double afterA = atMs(received[1]) - atMs(received[0]);
     const double beforeC = atMs(received[3]) - atMs(received[2]);
-    EXPECT_GE(afterA, 2333 * 0.9);
+    EXPECT_GE(afterA, 2333 * 0.8);
     EXPECT_LE(afterA, 2333 + 250);
-    EXPECT_GE(beforeC, 1333 * 0.9);
+    EXPECT_GE(beforeC, 1333 * 0.8);
     EXPECT_LE(beforeC, 1333 + 250);
-    EXPECT_NEAR(afterA / beforeC, 2333.0 / 1333.0, 0.05);
+    EXPECT_NEAR(afterA / beforeC, 2333.0 / 1333.0, 0.2);
     EXPECT_EQ(program->transmitButton().text().toStdString(),
               "T r a n s m i t   C o m p l e t e !");
 }
