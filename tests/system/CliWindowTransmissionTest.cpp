@@ -57,61 +57,13 @@ class StepRecordingOutput final : public MidiOutput {
 };
 
 // The program run as a user runs it, offscreen, with the recording output in place of RtMidi.
-class RecordedProgram {
+class RecordedProgram : public testing::ProgramFolder {
   public:
-    RecordedProgram() {
-        testing::ensureApplication();
-        const QString program = m_dir.filePath(QStringLiteral("program"));
-        QDir().mkpath(program);
-        QDir().mkpath(m_dir.filePath(QStringLiteral("Documents")));
-        QDir().mkpath(m_dir.filePath(QStringLiteral("resources")));
-        // A valid configuration, as an earlier run left it: no first run, no installation.
-        QFile config(program + QStringLiteral("/config.ini"));
-        if (config.open(QIODevice::WriteOnly)) {
-            config.write(QByteArray::fromStdString(configurationFileBytes()));
-            config.close();
-        }
-        CommandLineOptions options;
-        options.mode = PlatformMode::Windows;
-        gui::StartupEnvironment environment;
-        environment.currentDirectory = program.toStdString();
-        environment.userDocumentsFolder = m_dir.filePath(QStringLiteral("Documents")).toStdString();
-        environment.loginName = "tester";
-        environment.resourceFolder = m_dir.filePath(QStringLiteral("resources"));
-        gui::ShellServices services;
-        services.beep = [] {};
-        services.endProgram = [] {};
-        services.openExternal = [](const QUrl&) {};
-        shell = std::make_unique<gui::Shell>(options, midi, environment, services);
-        shell->start();
-    }
+    RecordedProgram() { start(midi, CommandLineOptions{}); }
+    // The shell goes before the output it sends through.
     ~RecordedProgram() { shell.reset(); }
     RecordedProgram(const RecordedProgram&) = delete;
     RecordedProgram& operator=(const RecordedProgram&) = delete;
-
-    bool openProduct(const char* displayName) {
-        auto* button = shell->selectionWindow().findChild<QPushButton*>(displayName);
-        // A tip the start shows is read and closed.
-        const auto ready = [&] {
-            if (shell->messageBox().isVisible()) {
-                shell->messageBox().findChild<QPushButton*>(QStringLiteral("YesButton"))->click();
-                return false;
-            }
-            return button->isVisible() && button->isEnabled();
-        };
-        if (button == nullptr || !testing::runEventsUntil(ready, 10000)) {
-            return false;
-        }
-        button->click();
-        return testing::runEventsUntil([&] { return shell->productOpen(); }, 10000) &&
-               testing::runEventsUntil([&] { return !editor().layoutPending(); }, 10000);
-    }
-    gui::TextEditorWindow& editor() const {
-        return dynamic_cast<gui::TextEditorMain&>(*shell->mainWindow()).editor();
-    }
-    gui::TransportForm& transport() const {
-        return *qobject_cast<gui::TransportForm*>(shell->findWindow("TTransportForm"));
-    }
 
     // A menu item of the editor, chosen by its caption.
     bool choose(const QString& menu, const std::function<bool(const QString&)>& item) const {
@@ -168,10 +120,6 @@ class RecordedProgram {
     }
 
     StepRecordingOutput midi;
-    std::unique_ptr<gui::Shell> shell;
-
-  private:
-    QTemporaryDir m_dir;
 };
 
 struct Fixture {

@@ -105,53 +105,14 @@ inline double msBetween(const HandedOver& earlier, const HandedOver& later) {
     return std::chrono::duration<double, std::milli>(later.at - earlier.at).count();
 }
 
-// The program as a user runs it, in a folder of its own, sending through RtMidi: started
-// with a valid configuration, one text product opened, its editor and transmission window
-// at hand.
-class ProgramRun {
+// The program as a user runs it, offscreen, in a folder of its own: started with a valid
+// configuration, so that no first run gets in the way, and sending through the output a
+// subclass brings; one text product opened, its editor and transmission window at hand.
+class ProgramFolder {
   public:
-    explicit ProgramRun(PlatformMode mode, MidiApi api = MidiApi::Jack, bool firmwareMenu = false)
-        : midi(api) {
-        ensureApplication();
-        const QString program = m_dir.filePath(QStringLiteral("program"));
-        QDir().mkpath(program);
-        QDir().mkpath(m_dir.filePath(QStringLiteral("Documents")));
-        // Closed before the shell starts, so that it finds the file whole and skips the
-        // first-run installation.
-        {
-            QFile config(program + QStringLiteral("/config.ini"));
-            if (config.open(QIODevice::WriteOnly)) {
-                config.write(QByteArray::fromStdString(configurationFileBytes()));
-            }
-        }
-        // The documents the first run installs; what they hold does not matter here.
-        const QString resources = m_dir.filePath(QStringLiteral("resources"));
-        QDir().mkpath(resources);
-        for (const ProductRecord& product : allProducts()) {
-            for (const ExampleDocument& example : product.examples) {
-                writeResource(resources, example.resource);
-            }
-            writeResource(resources, product.helpResource);
-        }
-        CommandLineOptions options;
-        options.mode = mode;
-        options.midiApi = api;
-        options.firmwareUpdateMenu = firmwareMenu;
-        gui::StartupEnvironment environment;
-        environment.currentDirectory = program.toStdString();
-        environment.userDocumentsFolder = m_dir.filePath(QStringLiteral("Documents")).toStdString();
-        environment.loginName = "tester";
-        environment.resourceFolder = m_dir.filePath(QStringLiteral("resources"));
-        gui::ShellServices services;
-        services.beep = [] {};
-        services.endProgram = [] {};
-        services.openExternal = [](const QUrl&) {};
-        shell = std::make_unique<gui::Shell>(options, midi, environment, services);
-        shell->start();
-    }
-    ~ProgramRun() { shell.reset(); }
-    ProgramRun(const ProgramRun&) = delete;
-    ProgramRun& operator=(const ProgramRun&) = delete;
+    ~ProgramFolder() { shell.reset(); }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     // Chooses the product once the start-up offers the products, and waits for its editor.
     bool openProduct(const char* displayName) {
@@ -201,16 +162,6 @@ class ProgramRun {
     void setDocument(const std::vector<std::string>& lines) const {
         editor().text()->setRichDocument(RichDocument::fromPlainLines(lines));
     }
-    // The port of this name becomes the chosen one; false when the MIDI system has none.
-    bool choosePort(const std::string& name) {
-        for (const MidiPort& port : midi.listPorts()) {
-            if (port.name == name) {
-                shell->setChosenPort(port);
-                return true;
-            }
-        }
-        return false;
-    }
     // The user's mouse goes down on the transmit button, and up again.
     void pressTransmit() const {
         QPushButton& button = transmitButton();
@@ -222,20 +173,52 @@ class ProgramRun {
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&button, &release);
     }
-    // The pass has ended and its port is closed.
-    bool atRest() const {
-        const TransmissionEngine& engine = transport().engine();
-        return !engine.isTransmitting() && !engine.isTimerRunning(TransmissionTimer::Step) &&
-               !engine.isTimerRunning(TransmissionTimer::Firmware) &&
-               !engine.isTimerRunning(TransmissionTimer::Close) && !midi.isOpen();
-    }
 
     QString folder() const { return m_dir.path(); }
 
-    TimedOutput midi;
     std::unique_ptr<gui::Shell> shell;
 
+  protected:
+    ProgramFolder() {
+        ensureApplication();
+        QDir().mkpath(programFolder());
+        QDir().mkpath(m_dir.filePath(QStringLiteral("Documents")));
+        // Closed before the shell starts, so that it finds the file whole and skips the
+        // first-run installation.
+        {
+            QFile config(programFolder() + QStringLiteral("/config.ini"));
+            if (config.open(QIODevice::WriteOnly)) {
+                config.write(QByteArray::fromStdString(configurationFileBytes()));
+            }
+        }
+        // The documents a first run installs; what they hold does not matter here.
+        const QString resources = m_dir.filePath(QStringLiteral("resources"));
+        QDir().mkpath(resources);
+        for (const ProductRecord& product : allProducts()) {
+            for (const ExampleDocument& example : product.examples) {
+                writeResource(resources, example.resource);
+            }
+            writeResource(resources, product.helpResource);
+        }
+    }
+
+    // Starts the program, sending through `output`, which outlives the shell.
+    void start(MidiOutput& output, const CommandLineOptions& options) {
+        gui::StartupEnvironment environment;
+        environment.currentDirectory = programFolder().toStdString();
+        environment.userDocumentsFolder = m_dir.filePath(QStringLiteral("Documents")).toStdString();
+        environment.loginName = "tester";
+        environment.resourceFolder = m_dir.filePath(QStringLiteral("resources"));
+        gui::ShellServices services;
+        services.beep = [] {};
+        services.endProgram = [] {};
+        services.openExternal = [](const QUrl&) {};
+        shell = std::make_unique<gui::Shell>(options, output, environment, services);
+        shell->start();
+    }
+
   private:
+    QString programFolder() const { return m_dir.filePath(QStringLiteral("program")); }
     static void writeResource(const QString& folder, std::string_view name) {
         QFile file(folder + QLatin1Char('/') +
                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -245,6 +228,43 @@ class ProgramRun {
     }
 
     QTemporaryDir m_dir;
+};
+
+// The program sending through RtMidi, every hand-over timed.
+class ProgramRun : public ProgramFolder {
+  public:
+    explicit ProgramRun(PlatformMode mode, MidiApi api = MidiApi::Jack, bool firmwareMenu = false)
+        : midi(api) {
+        CommandLineOptions options;
+        options.mode = mode;
+        options.midiApi = api;
+        options.firmwareUpdateMenu = firmwareMenu;
+        start(midi, options);
+    }
+    // The shell goes before the output it sends through.
+    ~ProgramRun() { shell.reset(); }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // The port of this name becomes the chosen one; false when the MIDI system has none.
+    bool choosePort(const std::string& name) {
+        for (const MidiPort& port : midi.listPorts()) {
+            if (port.name == name) {
+                shell->setChosenPort(port);
+                return true;
+            }
+        }
+        return false;
+    }
+    // The pass has ended and its port is closed.
+    bool atRest() const {
+        const TransmissionEngine& engine = transport().engine();
+        return !engine.isTransmitting() && !engine.isTimerRunning(TransmissionTimer::Step) &&
+               !engine.isTimerRunning(TransmissionTimer::Firmware) &&
+               !engine.isTimerRunning(TransmissionTimer::Close) && !midi.isOpen();
+    }
+
+    TimedOutput midi;
 };
 
 }  // namespace corlinth::testing

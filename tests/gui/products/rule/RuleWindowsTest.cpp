@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <set>
 
+#include "core/products/rule/RuleDialogTexts.h"
 #include "core/products/rule/RuleProfile.h"
 #include "gui/app/MessageBoxWindow.h"
 #include "gui/app/ShellFixture.h"
@@ -455,13 +456,10 @@ TEST_F(RuleWindows, AnEntryOnATypeItsFunctionDoesNotOfferShowsNoteOn) {
 TEST_F(RuleWindows, EachFunctionShowsItsRowsWholeAndLinedUp) {
     open("Vantrel");
     generate();
-    const QStringList functions{"Filter a MIDI event",
-                                "Map a MIDI event",
-                                "Trigger a MIDI event",
-                                "Define a sequence of MIDI events",
-                                "Define MIDI events within a sequence",
-                                "Turn a setting on/off",
-                                "Store an incoming value in a variable"};
+    QStringList functions;
+    for (const std::string_view function : ruletext::functions) {
+        functions << QString::fromUtf8(function.data(), static_cast<qsizetype>(function.size()));
+    }
     const auto x = [this](const char* name) { return list(name)->mapTo(dialog, QPoint()).x(); };
     // There and back, so that each function follows a larger and a smaller one.
     QStringList order = functions;
