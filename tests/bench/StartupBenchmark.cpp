@@ -1,6 +1,8 @@
 // Prints how long the program takes from the start of main to the selection window on the
 // screen, for a run that finds its config.ini (every run after the first), with the real MIDI
-// output enumerating its ports. Figures, not assertions: run it with ./test.sh --bench.
+// output. The output opens its MIDI system only when first asked, and a Windows-mode start
+// asks nothing, so the first port listing (Mac mode's start, or the first transmission window)
+// is timed on its own after the start. Figures, not assertions: run it with ./test.sh --bench.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,7 +24,6 @@ using namespace corlinth;
 using bench::Clock;
 using bench::msSince;
 using bench::peakKilobytes;
-
 
 int main(int argc, char* argv[]) {
     const Clock::time_point processStart = Clock::now();
@@ -70,13 +71,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the selection window did not appear within 10 s\n");
         return 1;
     }
+    const double peakMb = peakKilobytes() / 1024.0;
+
+    const Clock::time_point listingStart = Clock::now();
+    const std::size_t portCount = midi.listPorts().size();
+    const double listingMs = msSince(listingStart);
 
     std::printf("Start-up to the selection window (config.ini present, ALSA MIDI output)\n");
     std::printf("  application object        %8.1f ms\n", applicationMs);
     std::printf("  MIDI output                %8.1f ms\n", midiMs);
     std::printf("  shell, windows, selection  %8.1f ms\n", shellMs);
     std::printf("  total from main            %8.1f ms\n", totalMs);
-    std::printf("  peak memory                %8.1f MB\n", peakKilobytes() / 1024.0);
+    std::printf("  peak memory                %8.1f MB\n", peakMb);
+    std::printf("First MIDI port listing      %8.1f ms (%zu ports)\n", listingMs, portCount);
     shell.reset();
     return 0;
 }

@@ -61,16 +61,19 @@ ConfigurationReading readConfiguration(std::string_view fileBytes) {
     }
     reading.state = ConfigurationState::Valid;
 
-    // Lines between the title and the checksum are key and value pairs.
+    // Lines between the title and the checksum are key and value pairs, paired from the end:
+    // the line before the checksum is always a value. A lone line left over next to the title
+    // is no key, so a file with no pair at all checks out.
     for (std::size_t i = 1; i < lines.size(); ++i) {
         lines[i] = scrambleConfigurationLine(lines[i]);
     }
-    for (std::size_t key = 1; key < lines.size(); key += 2) {
+    for (std::size_t end = lines.size(); end >= 3; end -= 2) {
+        const std::size_t key = end - 2;
+        const std::size_t value = end - 1;
         if (lines[key] != configuration::versionKey) {
             continue;
         }
-        const bool hasValue = key + 1 < lines.size();
-        if (!hasValue || lines[key + 1] != configuration::version) {
+        if (lines[value] != configuration::version) {
             reading.state = ConfigurationState::Absent;
         }
         lines[key] += " - ";

@@ -101,6 +101,12 @@ class RtfParser {
                 ++m_pos;  // anything before the first group is not RTF content
                 continue;
             }
+            if (c == '\r' || c == '\n') {
+                // Raw line breaks mean nothing in RTF; a writer that wraps its lines may put
+                // one between a brace and the destination word that follows it.
+                ++m_pos;
+                continue;
+            }
             const bool groupStart = m_groupStart;
             m_groupStart = false;
             if (c == '}') {
@@ -119,9 +125,6 @@ class RtfParser {
                 continue;
             }
             ++m_pos;
-            if (c == '\r' || c == '\n') {
-                continue;
-            }
             if (m_pendingSkip > 0) {
                 --m_pendingSkip;
                 continue;

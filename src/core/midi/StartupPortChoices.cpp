@@ -5,7 +5,7 @@ namespace corlinth {
 std::vector<MidiPort> macModePortChoices(const std::vector<MidiPort>& ports) {
     std::vector<MidiPort> choices;
     for (const MidiPort& port : ports) {
-        if (port.id != 0) {
+        if (port.name.find(midiThroughPortName) == std::string::npos) {
             choices.push_back(port);
         }
     }

@@ -108,9 +108,11 @@ void MessageBoxWindow::showMessage(MessageKind kind, const QString& text, QPoint
     if (suppressesBeep(kind, shell().platformMode())) {
         shell().suppressNextBeep();
     }
-    const TopLeft place = centredOn(centre.x(), centre.y(), box.width, box.height);
-    move(place.left, place.top);
+    // The frame is what is centred on the caller; its borders are known for certain only once
+    // the window is on the screen, so it is placed again then.
+    Shell::centreOn(*this, centre);
     showInFront();
+    Shell::centreOn(*this, centre);
     m_buttons[0]->setFocus();
 }
 

@@ -169,7 +169,7 @@ void ProductSelectWindow::beginFirstRun() {
 
 bool ProductSelectWindow::writeNewConfiguration() {
     const std::string& folder = shell().environment().currentDirectory;
-    if (platform::freeSpace(folder) < configuration::minimumFreeSpace) {
+    if (shell().environment().freeSpace(folder) < configuration::minimumFreeSpace) {
         shell().messageBox().MsgWarning(qt(texts::noSpaceWarning), *this);
         return false;
     }

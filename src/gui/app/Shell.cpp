@@ -48,6 +48,11 @@ Shell::Shell(const CommandLineOptions& options, MidiOutput& midiOutput,
       m_pseudoModal(options.mode),
       m_editorEnvironment(std::make_unique<ShellEditorEnvironment>(*this)) {
     registerShippedDocuments();
+    if (!m_environment.freeSpace) {
+        m_environment.freeSpace = [](const std::string& folder) {
+            return platform::freeSpace(folder);
+        };
+    }
     if (!m_services.beep) {
         m_services.beep = [] { QApplication::beep(); };
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ struct StartupEnvironment {
     std::string userDocumentsFolder;  // the documents root of Mac mode lies in it
     std::string loginName;            // empty when it cannot be read
     QString resourceFolder = QStringLiteral(":/documents");  // the documents to install
+    // The free bytes on the drive of a folder; the drive's own figure when not set.
+    std::function<std::uint64_t(const std::string& folder)> freeSpace;
 
     static StartupEnvironment ofThisProcess();
 };

@@ -47,6 +47,18 @@ TEST(Configuration, ReadsBackWhatItWrites) {
     EXPECT_EQ(reading.shownLines[2], "3.0.6");
 }
 
+TEST(Configuration, LabelsTheVersionKeyOfThePairNearestTheEnd) {
+    // With an odd number of lines between title and checksum, the first of them stands alone.
+    const ConfigurationReading reading = readConfiguration(
+        fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("0001"),
+                          scrambled("0001"), scrambled("3.0.6")}));
+    EXPECT_EQ(reading.state, ConfigurationState::Valid);
+    ASSERT_EQ(reading.shownLines.size(), 5u);
+    EXPECT_EQ(reading.shownLines[1], "0001");
+    EXPECT_EQ(reading.shownLines[2], "0001 - VersionSetting");
+    EXPECT_EQ(reading.shownLines[3], "3.0.6");
+}
+
 struct ReadCase {
     const char* name;
     std::string bytes;
@@ -86,9 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
                  fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("0001"),
                                    scrambled("3.0.5")}),
                  ConfigurationState::Absent},
-        ReadCase{"VersionKeyWithoutValue",
+        // Pairs are taken from the end, so a lone line next to the title is no key.
+        ReadCase{"ThreeLinesVersionKeyAloneIsNoPair",
                  fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("0001")}),
+                 ConfigurationState::Valid},
+        ReadCase{"OddMiddleEndingInOtherVersion",
+                 fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("Y"),
+                                   scrambled("0001"), scrambled("3.0.5")}),
                  ConfigurationState::Absent},
+        ReadCase{"OddMiddleEndingInThisVersion",
+                 fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("Y"),
+                                   scrambled("0001"), scrambled("3.0.6")}),
+                 ConfigurationState::Valid},
+        ReadCase{"OddMiddleVersionKeyAloneAtTheTop",
+                 fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("0001"),
+                                   scrambled("0002"), scrambled("3.0.5")}),
+                 ConfigurationState::Valid},
         ReadCase{"OtherKeysAreIgnored",
                  fileWithChecksum({"Quarnell Corlinth Configuration File", scrambled("0002"),
                                    scrambled("x"), scrambled("0001"), scrambled("3.0.6")}),

@@ -151,6 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "bc"},
                      true},
         FragmentCase{"RawLineBreaksAreIgnored", "{\\rtf1 a\r\nb\nc}", {"abc"}, true},
+        FragmentCase{"RawLineBreakBeforeADestination",
+                     "{\\rtf1\\ansi\n{\n\\fonttbl{\\f0 Tahoma;}}{\r\n\\*\\unknown x}"
+                     "{\r\\info{\\title T}}hello}",
+                     {"hello"},
+                     true},
         // Characters at which the editor's text box breaks a line break it here as well, so
         // that the window and the command-line tool read the same lines.
         FragmentCase{"EscapedLineBreaksBreakTheLine",

@@ -32,8 +32,8 @@ class MacMode : public ::testing::Test {
     ShellRun run;
 };
 
-TEST_F(MacMode, WithOnlyDeviceZeroAsksWhetherToGoOnWithoutAnInterface) {
-    startWith({{"Midi Through Port-0", 0}});
+TEST_F(MacMode, WithOnlyMidiThroughAsksWhetherToGoOnWithoutAnInterface) {
+    startWith({{"Midi Through:Midi Through Port-0 14:0", 0}});
     EXPECT_FALSE(run.selection().isVisible());
     EXPECT_EQ(run.shell->macMidiWindow().windowTitle(),
               QStringLiteral("Quarnell Corlinth Initialization"));
@@ -50,8 +50,10 @@ TEST_F(MacMode, WithOnlyDeviceZeroAsksWhetherToGoOnWithoutAnInterface) {
     EXPECT_EQ(run.programEnds, 1);
 }
 
-TEST_F(MacMode, OffersEveryDeviceButTheFirstAndKeepsTheChoice) {
-    startWith({{"Midi Through Port-0", 0}, {"UM-ONE MIDI 1", 1}, {"MIDISPORT 2x2 Out A", 3}});
+TEST_F(MacMode, OffersEveryDeviceButMidiThroughAndKeepsTheChoice) {
+    startWith({{"Midi Through:Midi Through Port-0 14:0", 0},
+               {"UM-ONE MIDI 1", 1},
+               {"MIDISPORT 2x2 Out A", 3}});
     auto* list = run.shell->macMidiWindow().findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
@@ -74,6 +76,17 @@ TEST_F(MacMode, OffersEveryDeviceButTheFirstAndKeepsTheChoice) {
     EXPECT_TRUE(run.child("Sodrin")->isEnabled());
     EXPECT_EQ(run.programEnds, 0);
     EXPECT_EQ(run.shell->chosenPort().id, 3);
+}
+
+// Without ALSA's dummy driver, or under JACK, the first port is a real interface.
+TEST_F(MacMode, OffersARealInterfaceThatIsTheFirstPort) {
+    startWith({{"UM-ONE:UM-ONE MIDI 1 24:0", 0}});
+    auto* list = run.shell->macMidiWindow().findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(run.shell->chosenPort(), (MidiPort{"UM-ONE:UM-ONE MIDI 1 24:0", 0}));
+    EXPECT_EQ(button("Button1")->text(), QStringLiteral("OK"));
 }
 
 TEST_F(MacMode, FirstRunInstallsIntoTheDocumentsFolderThenAsksForTheInterface) {

@@ -120,6 +120,22 @@ TEST_F(SelectionWindow, OnlyTheFirstChoiceCountsAndOpensThatProductsEditor) {
     EXPECT_EQ(run.programEnds, 1);
 }
 
+TEST_F(SelectionWindow, APressOnAPictureChoosesItsProduct) {
+    const ProductRecord& kelto = *findProduct("Kelto");
+    QTest::mousePress(picture("Kelto"), Qt::LeftButton);
+    EXPECT_EQ(run.shell->selectedProduct(), "Kelto");
+    EXPECT_TRUE(picture("Kelto")->isVisible());
+    EXPECT_FALSE(picture("Pirrow")->isVisible());
+    EXPECT_TRUE(run.timer("SelectTimer")->isActive());
+    EXPECT_EQ(run.timer("SelectTimer")->interval(), 10);
+    ASSERT_TRUE(eventually([&] { return run.shell->productOpen(); }));
+    ASSERT_NE(run.shell->mainWindow(), nullptr);
+    QWidget& main = run.shell->mainWindow()->window();
+    EXPECT_EQ(main.objectName().toStdString(), kelto.mainWindow);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(run.selection().isVisible());
+}
+
 TEST_F(SelectionWindow, AProductWithoutItsEditorYetOpensAPlainWindowOfTheRightName) {
     // A factory that knows no window class stands for a product whose windows are not built.
     run.shell->windowFactory() = WindowFactory{};

@@ -44,6 +44,7 @@ void ShellRun::start(PlatformMode mode, bool firmwareMenu) {
     environment.userDocumentsFolder = documentsFolder().toStdString();
     environment.loginName = "tester";
     environment.resourceFolder = resourceFolder();
+    environment.freeSpace = freeSpace;
     ShellServices services;
     services.beep = [this] { ++beeps; };
     services.endProgram = [this] { ++programEnds; };

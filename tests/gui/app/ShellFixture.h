@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,8 @@ class ShellRun {
 
     std::unique_ptr<Shell> shell;
     FakeMidiOutput midi;
+    // The free space the start-up sees; the real drive's when not set.
+    std::function<std::uint64_t(const std::string& folder)> freeSpace;
     int beeps = 0;
     int programEnds = 0;
     std::vector<QUrl> opened;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "core/app/Configuration.h"
 #include "core/app/FixedTexts.h"
@@ -136,6 +137,54 @@ TEST(Startup, ReportsDocumentsThatCouldNotBeWrittenThenShowsTheTip) {
     EXPECT_TRUE(run.messageBox().isVisible());
     run.press("YesButton");
     EXPECT_TRUE(run.child("Sodrin")->isVisible());
+}
+
+// Without room for it, the first run writes no config.ini but still installs the documents, so
+// the next start is a first run again.
+TEST(Startup, WithoutDiskSpaceWarnsWritesNoConfigurationAndStillInstalls) {
+    testing::ShellRun run;
+    run.provideAllResources();
+    std::vector<std::string> asked;
+    run.freeSpace = [&](const std::string& folder) -> std::uint64_t {
+        asked.push_back(folder);
+        return configuration::minimumFreeSpace - 1;
+    };
+    run.start();
+    ASSERT_TRUE(testing::eventually([&] { return run.messageBox().isVisible(); }));
+    EXPECT_EQ(asked, std::vector<std::string>{run.programFolder().toStdString()});
+    EXPECT_EQ(run.messageBox().windowTitle(), qt(texts::warningCaption));
+    EXPECT_EQ(run.messageBox().text(), qt(texts::noSpaceWarning));
+    const QPoint centre = run.selection().frameGeometry().center();
+    const QPoint boxCentre = run.messageBox().frameGeometry().center();
+    EXPECT_LE(std::abs(boxCentre.x() - centre.x()), 1);
+    EXPECT_LE(std::abs(boxCentre.y() - centre.y()), 1);
+    EXPECT_FALSE(QFileInfo::exists(run.configPath()));
+    // The wait for the installation goes on behind the warning.
+    EXPECT_TRUE(run.timer("InstallTimer")->isActive());
+    EXPECT_TRUE(run.child("PreparingLabel")->isVisible());
+    run.press("YesButton");
+    EXPECT_TRUE(run.child("PreparingLabel")->isVisible());
+
+    run.hurryInstallation();
+    ASSERT_TRUE(testing::eventually([&] { return run.messageBox().isVisible(); }));
+    EXPECT_EQ(run.messageBox().windowTitle(), qt(texts::informationCaption));
+    EXPECT_TRUE(QFileInfo::exists(run.programFolder() + "/Pirrow/Example (Sustain message).rtf"));
+    EXPECT_TRUE(QFileInfo::exists(run.programFolder() + "/Ombrel Corlinth Help.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(run.configPath()));
+    run.press("YesButton");
+    EXPECT_TRUE(run.child("Sodrin")->isVisible());
+
+    // With room again, the next start takes the first-run path and now writes the file.
+    run.freeSpace = [](const std::string&) -> std::uint64_t {
+        return configuration::minimumFreeSpace;
+    };
+    run.restart();
+    EXPECT_EQ(run.selection().configurationState(), ConfigurationState::Absent);
+    ASSERT_TRUE(testing::eventually([&] { return run.timer("InstallTimer")->isActive(); }));
+    EXPECT_FALSE(run.messageBox().isVisible());
+    QFile config(run.configPath());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_EQ(config.readAll().toStdString(), configurationFileBytes());
 }
 
 TEST(Startup, ClosingTheSelectionWindowBeforeAChoiceEndsTheRun) {

@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransportFormTest, MacModeNamesThePortAndHasNoList) {
-    run.midi.ports = {{"Built-in", 0}, {"USB MIDI", 1}};
+    run.midi.ports = {{"Midi Through:Midi Through Port-0 14:0", 0}, {"USB MIDI", 1}};
     open("Kelto", PlatformMode::Mac);
     editor->program();
     ASSERT_TRUE(eventually([&] { return form->isVisible(); }));
