@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <QDir>
@@ -60,6 +61,13 @@ void stop(QProcess& process, int signal, int graceMs) {
     }
 }
 
+// The process ends with the test program, however that ends: a test that aborts (a failed
+// sanitizer check, a crash) must not leave a server behind that holds its name, or the next
+// test of that name would send to the old server and hear nothing.
+void endWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 }  // namespace
 
 bool JackServer::toolsInstalled() {
@@ -107,6 +115,7 @@ JackServer::JackServer() {
 
 bool JackServer::start() {
     m_jackd.setProcessEnvironment(environment());
+    endWithTheTest(m_jackd);
     // jackd reports every late cycle; nobody reads a pipe while a test waits for its
     // messages, and a full pipe would stop the server. Its log goes to a file instead.
     m_log = QDir::tempPath() + QStringLiteral("/") + QString::fromStdString(m_name) +
@@ -189,6 +198,7 @@ std::vector<std::string> JackServer::ports() const {
 JackMidiDump::JackMidiDump(const JackServer& server, std::string clientName)
     : m_client(std::move(clientName)) {
     m_dump.setProcessEnvironment(server.environment());
+    endWithTheTest(m_dump);
     // Line-buffered, so that each message can be read as soon as it arrives.
     const QString stdbuf = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
     QStringList arguments{QStringLiteral("-a"), QString::fromStdString(m_client)};
