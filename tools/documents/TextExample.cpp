@@ -44,12 +44,12 @@ void fail(const std::string& what) {
 }
 
 DialogChoices& DialogChoices::choose(std::string_view field, std::string_view item) {
-    const FormField* spec = m_form.field(field);
-    if (spec == nullptr) {
+    const FormField* described = m_form.field(field);
+    if (described == nullptr) {
         fail(m_form.windowName + " has no field " + std::string(field));
     }
-    for (std::size_t i = 0; i < spec->items.size(); ++i) {
-        if (spec->items[i] == item) {
+    for (std::size_t i = 0; i < described->items.size(); ++i) {
+        if (described->items[i] == item) {
             chooseItem(field, static_cast<int>(i));
             return *this;
         }
@@ -59,12 +59,12 @@ DialogChoices& DialogChoices::choose(std::string_view field, std::string_view it
 }
 
 DialogChoices& DialogChoices::chooseNumber(std::string_view field, int number) {
-    const FormField* spec = m_form.field(field);
-    if (spec == nullptr) {
+    const FormField* described = m_form.field(field);
+    if (described == nullptr) {
         fail(m_form.windowName + " has no field " + std::string(field));
     }
-    for (std::size_t i = 0; i < spec->items.size(); ++i) {
-        if (leadingNumberIs(spec->items[i], number)) {
+    for (std::size_t i = 0; i < described->items.size(); ++i) {
+        if (leadingNumberIs(described->items[i], number)) {
             chooseItem(field, static_cast<int>(i));
             return *this;
         }
@@ -110,9 +110,9 @@ DialogChoices& DialogChoices::press(std::string_view field) {
 
 DialogChoices& DialogChoices::click(std::string_view field,
                                     std::initializer_list<std::string_view> items) {
-    const FormField& spec = shownField(field, FieldKind::MultiSelect);
+    const FormField& described = shownField(field, FieldKind::MultiSelect);
     for (std::string_view item : items) {
-        const std::vector<std::string> shown = fieldItems(m_form, m_choices, spec);
+        const std::vector<std::string> shown = fieldItems(m_form, m_choices, described);
         const auto found = std::find(shown.begin(), shown.end(), item);
         if (found == shown.end()) {
             fail(m_form.windowName + "." + std::string(field) + " shows no item \"" +

@@ -18,9 +18,9 @@ inline std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-inline QFont qtFont(const FontSpec& spec) {
-    QFont font(qt(spec.family), spec.pointSize);
-    font.setBold(spec.bold);
+inline QFont qtFont(const FontSpec& wanted) {
+    QFont font(qt(wanted.family), wanted.pointSize);
+    font.setBold(wanted.bold);
     return font;
 }
 

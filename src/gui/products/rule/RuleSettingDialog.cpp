@@ -538,16 +538,16 @@ void RuleSettingDialog::applyRow(const EventRowView& view) {
     fill(r.type, itemsOf(ruletext::eventTypes, static_cast<std::size_t>(view.lastType) + 1));
     choose(r.type, static_cast<int>(type));
 
-    const auto field = [&](const ValueFieldSpec& spec, bool first, QLabel* caption,
+    const auto field = [&](const ValueFieldSpec& shown, bool first, QLabel* caption,
                            QComboBox* box) {
-        caption->setVisible(spec.present && !spec.caption.empty());
-        box->setVisible(spec.present);
-        if (!spec.present) {
+        caption->setVisible(shown.present && !shown.caption.empty());
+        box->setVisible(shown.present);
+        if (!shown.present) {
             return;
         }
-        caption->setText(qt(spec.caption));
+        caption->setText(qt(shown.caption));
         std::vector<std::string> items = leadingItems(m_profile, view.group, first);
-        const std::vector<std::string>& values = valueListItems(spec.list);
+        const std::vector<std::string>& values = valueListItems(shown.list);
         items.insert(items.end(), values.begin(), values.end());
         fill(box, items);
         choose(box,
