@@ -43,7 +43,7 @@ if [ "$mode" = bench ]; then
     cmake -S . -B build $(corlinth_generator) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j "$jobs"
     for bench in build/tests/bench_*; do
-        [ -x "$bench" ] || continue
+        [ -f "$bench" ] && [ -x "$bench" ] || continue
         echo "== $(basename "$bench")"
         "$bench"
     done
