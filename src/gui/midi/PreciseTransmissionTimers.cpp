@@ -28,8 +28,12 @@ void PreciseTransmissionTimers::start(TransmissionTimer timer, int intervalMs) {
     s.running = true;
     s.intervalMs = intervalMs;
     if (m_firing != timer) {
+        s.armedFromHandOverMs = 0;
         s.timer->start(intervalMs);
-    } else if (m_sinceHandedOver.isValid()) {
+    } else if (m_sinceHandedOver.isValid() &&
+               !(s.timer->isActive() && s.armedFromHandOverMs == intervalMs)) {
+        // Armed at the hand-over already for this very interval, it is left alone: arming it
+        // again would count from now, in whole milliseconds.
         armAfterHandOver(s);
     }
     // Otherwise the firing timer is armed once its handler is done.
@@ -49,6 +53,7 @@ void PreciseTransmissionTimers::handedOver() {
     // Armed at this very moment for the whole interval: nothing is lost to rounding.
     Slot& s = slot(*m_firing);
     if (s.running) {
+        s.armedFromHandOverMs = s.intervalMs;
         s.timer->start(s.intervalMs);
     }
 }
@@ -57,6 +62,7 @@ void PreciseTransmissionTimers::handedOver() {
 // pause shorter than the interval.
 void PreciseTransmissionTimers::armAfterHandOver(Slot& s) {
     const qint64 spentMs = m_sinceHandedOver.nsecsElapsed() / 1'000'000;
+    s.armedFromHandOverMs = s.intervalMs;
     s.timer->start(static_cast<int>(std::max<qint64>(s.intervalMs - spentMs, 0)));
 }
 
@@ -82,6 +88,7 @@ void PreciseTransmissionTimers::fired(TransmissionTimer timer) {
         if (m_sinceHandedOver.isValid()) {
             armAfterHandOver(s);
         } else {
+            s.armedFromHandOverMs = 0;
             s.timer->start(s.intervalMs);
         }
     }

@@ -41,6 +41,9 @@ class PreciseTransmissionTimers final : public QObject, public TransmissionTimer
         QTimer* timer = nullptr;
         bool running = false;
         int intervalMs = 0;
+        // The interval the running QTimer stands for counted from the firing's hand-over, or
+        // 0 when it was armed otherwise.
+        int armedFromHandOverMs = 0;
     };
     void fired(TransmissionTimer timer);
     void armAfterHandOver(Slot& s);
