@@ -72,6 +72,7 @@ class JackServerWatch {
         m_close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "jack_client_close"));
         m_lastFrameTime = reinterpret_cast<FrameQuery>(dlsym(RTLD_DEFAULT, "jack_last_frame_time"));
         m_bufferSize = reinterpret_cast<FrameQuery>(dlsym(RTLD_DEFAULT, "jack_get_buffer_size"));
+        m_portByName = reinterpret_cast<PortByName>(dlsym(RTLD_DEFAULT, "jack_port_by_name"));
         if (open == nullptr || onShutdown == nullptr || m_close == nullptr) {
             return;
         }
@@ -90,6 +91,16 @@ class JackServerWatch {
     JackServerWatch& operator=(const JackServerWatch&) = delete;
 
     bool serverGone() const { return m_serverGone.load(); }
+
+    // Whether the server has a port of this full name; nullopt when this client cannot ask.
+    // One look-up in the server's port table, where RtMidi's listing asks for every port name
+    // in turn: cheap enough to make before every message without holding up its pause.
+    std::optional<bool> hasPort(const std::string& name) const {
+        if (m_client == nullptr || m_portByName == nullptr) {
+            return std::nullopt;
+        }
+        return m_portByName(m_client, name.c_str()) != nullptr;
+    }
 
     // Waits until the server has begun `cycles` more process cycles, or a second has passed,
     // or the server is gone. RtMidi hands a message to JACK only in its client's next cycle,
@@ -113,6 +124,7 @@ class JackServerWatch {
   private:
     using Close = int (*)(jack_client_t*);
     using FrameQuery = jack_nframes_t (*)(const jack_client_t*);
+    using PortByName = jack_port_t* (*)(jack_client_t*, const char*);
     // Called on a thread of the JACK library.
     static void serverStopped(void* flag) { static_cast<std::atomic<bool>*>(flag)->store(true); }
 
@@ -120,6 +132,7 @@ class JackServerWatch {
     Close m_close = nullptr;
     FrameQuery m_lastFrameTime = nullptr;
     FrameQuery m_bufferSize = nullptr;
+    PortByName m_portByName = nullptr;
     std::atomic<bool> m_serverGone{false};
 };
 
@@ -314,7 +327,13 @@ bool RtMidiOutput::open(int portId) {
 
 namespace {
 
-bool portListed(RtMidiOut& out, const std::string& name) {
+bool portListed(const RtMidiOutput::State& state, const std::string& name) {
+    if (state.jackWatch) {
+        if (const std::optional<bool> present = state.jackWatch->hasPort(name)) {
+            return *present;
+        }
+    }
+    RtMidiOut& out = *state.out;
     const unsigned int count = out.getPortCount();
     for (unsigned int i = 0; i < count; ++i) {
         if (out.getPortName(i) == name) {
@@ -341,7 +360,7 @@ bool send(RtMidiOutput::State& state, MidiApi api, const Bytes& message) {
         return state.fail("The JACK server has stopped.");
     }
     const QuietCerr quiet;
-    if (!portListed(*state.out, state.openName)) {
+    if (!portListed(state, state.openName)) {
         return state.fail("The MIDI port \"" + state.openName + "\" is gone.");
     }
     state.beginCall();  // what the listing said is not the sending's concern

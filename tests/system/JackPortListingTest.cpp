@@ -105,5 +105,19 @@ TEST_F(JackOutput, NoMessageIsLostRightAfterOpeningOrRightBeforeClosing) {
     EXPECT_EQ(bytes, sent);
 }
 
+// The program that received the messages ends (a unit's interface unplugged): the next
+// message fails with the port's own message instead of going nowhere without a word.
+TEST_F(JackOutput, ASendToAPortThatHasGoneFails) {
+    platform::RtMidiOutput output(MidiApi::Jack);
+    const int id = dumpPortId(output, *dump);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(output.open(id)) << output.lastError();
+    ASSERT_TRUE(output.sendShort({0x90, 0x3C, 0x40})) << output.lastError();
+    const std::string name = dump->portName();
+    dump.reset();
+    EXPECT_FALSE(output.sendShort({0x80, 0x3C, 0x00}));
+    EXPECT_EQ(output.lastError(), "The MIDI port \"" + name + "\" is gone.");
+}
+
 }  // namespace
 }  // namespace corlinth
